@@ -4,6 +4,7 @@
 #include "platform/ado/Sort.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/ado/Filter.h"
 #include "platform/base/PolishText.h"
@@ -85,12 +86,40 @@ void SortView(const RowSet& rows, const std::vector<SortKey>& keys, std::vector<
             if (FAILED(rows.Value(view[i], keys[j].column, &v)))
                 v.vt = VT_NULL;
         }
+    // A column of text (and NULLs) sorts by collation keys, made once per
+    // value: the same order as CompareValues at a fraction of the cost.
+    std::vector<char> textColumn(k, 1);
+    for (size_t i = 0; i < view.size(); ++i)
+        for (size_t j = 0; j < k; ++j) {
+            const VARTYPE vt = values[i * k + j].vt;
+            if (vt != VT_BSTR && vt != VT_NULL && vt != VT_EMPTY)
+                textColumn[j] = 0;
+        }
+    std::vector<std::string> textKeys;
+    if (std::find(textColumn.begin(), textColumn.end(), 1) != textColumn.end()) {
+        textKeys.resize(values.size());
+        for (size_t i = 0; i < view.size(); ++i)
+            for (size_t j = 0; j < k; ++j) {
+                const VARIANT& v = values[i * k + j];
+                if (textColumn[j] && v.vt == VT_BSTR)
+                    textKeys[i * k + j] = CollationKey(
+                        std::wstring_view(v.bstrVal ? v.bstrVal : L"", v.bstrVal ? SysStringLen(v.bstrVal) : 0), true);
+            }
+    }
+    auto compare = [&](size_t a, size_t b, size_t j) {
+        const VARIANT& x = values[a * k + j];
+        const VARIANT& y = values[b * k + j];
+        if (!textColumn[j] || x.vt != VT_BSTR || y.vt != VT_BSTR)
+            return CompareValues(x, y);
+        const int c = textKeys[a * k + j].compare(textKeys[b * k + j]);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    };
     std::vector<uint32_t> order(view.size());
     for (uint32_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
         for (size_t j = 0; j < k; ++j) {
-            int c = CompareValues(values[a * k + j], values[b * k + j]);
+            const int c = compare(a, b, j);
             if (c != 0)
                 return keys[j].descending ? c > 0 : c < 0;
         }

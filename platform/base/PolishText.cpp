@@ -15,9 +15,6 @@
 #include "platform/base/CodePage.h"
 #include "platform/base/WinError.h"
 
-#ifndef ERROR_INVALID_FLAGS
-#define ERROR_INVALID_FLAGS 1004L
-#endif
 
 namespace {
 
@@ -102,6 +99,33 @@ int CollateWith(unsigned options, std::wstring_view a, std::wstring_view b)
     const UCollationResult r = ucol_strcoll(col, ua.data(), static_cast<int32_t>(ua.size()), ub.data(),
                                             static_cast<int32_t>(ub.size()));
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+std::string CollationKeyWith(unsigned options, std::wstring_view s)
+{
+    UCollator* col = CollatorFor(options);
+    if (!col) {
+        // Ordinal order, as CollateWith falls back to: big-endian code points.
+        std::string key;
+        key.reserve(s.size() * 4);
+        for (wchar_t w : s)
+            for (int shift = 24; shift >= 0; shift -= 8)
+                key.push_back(static_cast<char>((static_cast<uint32_t>(w) >> shift) & 0xFF));
+        return key;
+    }
+    thread_local std::vector<UChar> u;
+    ToUtf16(s, u);
+    std::string key(64 + u.size() * 4, '\0');
+    for (;;) {
+        const int32_t n = ucol_getSortKey(col, u.data(), static_cast<int32_t>(u.size()),
+                                          reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+        if (n <= static_cast<int32_t>(key.size())) {
+            // The key ends with a zero byte, which memcmp order does not need.
+            key.resize(n > 0 ? static_cast<size_t>(n - 1) : 0);
+            return key;
+        }
+        key.resize(static_cast<size_t>(n));
+    }
 }
 
 unsigned OptionsFromFlags(DWORD flags)
@@ -240,6 +264,11 @@ int CompareNoCase(std::string_view a, std::string_view b)
 int Collate(std::wstring_view a, std::wstring_view b, bool ignoreCase)
 {
     return CollateWith(ignoreCase ? static_cast<unsigned>(kIgnoreCase) : 0u, a, b);
+}
+
+std::string CollationKey(std::wstring_view s, bool ignoreCase)
+{
+    return CollationKeyWith(ignoreCase ? static_cast<unsigned>(kIgnoreCase) : 0u, s);
 }
 
 int Collate(std::string_view a, std::string_view b, bool ignoreCase)
@@ -389,6 +418,27 @@ int LCMapStringW(LCID, DWORD flags, LPCWSTR src, int srcLength, LPWSTR dest, int
     if (!src || srcLength == 0 || srcLength < -1 || destLength < 0 || (destLength > 0 && !dest)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
+    }
+    if (flags & LCMAP_SORTKEY) {
+        // The key is bytes (dest is a byte buffer, destLength counts bytes),
+        // ending with a zero byte; keys compare with memcmp as CompareString
+        // compares the texts with the same flags.
+        if (mapping != 0 || (flags & ~(LCMAP_SORTKEY | kCompareFlags))) {
+            SetLastError(ERROR_INVALID_FLAGS);
+            return 0;
+        }
+        const size_t n = srcLength < 0 ? std::wcslen(src) : static_cast<size_t>(srcLength);
+        const std::string key = CollationKeyWith(OptionsFromFlags(flags), std::wstring_view(src, n));
+        const size_t bytes = key.size() + 1;
+        if (destLength == 0)
+            return static_cast<int>(bytes);
+        if (bytes > static_cast<size_t>(destLength)) {
+            SetLastError(ERROR_INSUFFICIENT_BUFFER);
+            return 0;
+        }
+        std::memcpy(dest, key.data(), key.size());
+        reinterpret_cast<char*>(dest)[key.size()] = '\0';
+        return static_cast<int>(bytes);
     }
     if (mapping == 0 || mapping == (LCMAP_UPPERCASE | LCMAP_LOWERCASE) ||
         (flags & ~(LCMAP_UPPERCASE | LCMAP_LOWERCASE | LINGUISTIC_IGNORECASE))) {

@@ -34,6 +34,10 @@ PLATFORM_API int CompareNoCase(std::string_view a, std::string_view b);
 // Polish alphabetical comparison; returns -1, 0 or 1.
 PLATFORM_API int Collate(std::wstring_view a, std::wstring_view b, bool ignoreCase = false);
 PLATFORM_API int Collate(std::string_view a, std::string_view b, bool ignoreCase = false);
+// The bytes whose ordinal (memcmp) order is Collate's order: computed once per
+// value, they make sorting many values cheap. Keys compare equal exactly
+// when Collate gives 0.
+PLATFORM_API std::string CollationKey(std::wstring_view s, bool ignoreCase = false);
 
 } // namespace tqx
 
@@ -107,7 +111,9 @@ PLATFORM_API BOOL IsCharAlphaNumericW(WCHAR ch);
 PLATFORM_API BOOL IsCharUpperW(WCHAR ch);
 PLATFORM_API BOOL IsCharLowerW(WCHAR ch);
 // LCMAP_UPPERCASE / LCMAP_LOWERCASE. With destLength 0 returns the length
-// needed (including the NUL when srcLength is -1).
+// needed (including the NUL when srcLength is -1). LCMAP_SORTKEY (with the
+// comparison flags) writes a sort key: bytes ending with a zero byte, whose
+// memcmp order is CompareString's order; lengths then count bytes.
 PLATFORM_API int LCMapStringW(LCID locale, DWORD flags, LPCWSTR src, int srcLength, LPWSTR dest, int destLength);
 
 #define lstrcmp lstrcmpW

@@ -105,3 +105,36 @@ TEST(PolishText, LCMapString)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
     EXPECT_EQ(LCMapStringW(LOCALE_POLISH, LCMAP_UPPERCASE | LCMAP_LOWERCASE, L"a", -1, out, 16), 0);
 }
+
+// Sort keys must order every pair exactly as the comparison does, with and
+// without case, including texts equal but for case and the empty text.
+TEST(PolishText, SortKeysAgreeWithComparison)
+{
+    const std::vector<std::wstring> words = {L"",      L"a",     L"A",     L"ą",      L"Ą",      L"b",
+                                             L"łódź",  L"Łódź",  L"lody",  L"żaba",   L"źrebię", L"zebra",
+                                             L"Zebra", L"ab",    L"a b",   L"a-b",    L"12",     L"2"};
+    for (DWORD flags : {DWORD{0}, DWORD{NORM_IGNORECASE}}) {
+        std::vector<std::string> keys;
+        for (const std::wstring& w : words) {
+            const int n = LCMapStringW(LOCALE_POLISH, LCMAP_SORTKEY | flags, w.c_str(), -1, nullptr, 0);
+            ASSERT_GT(n, 0);
+            std::string key(static_cast<size_t>(n), '\x7f');
+            ASSERT_EQ(LCMapStringW(LOCALE_POLISH, LCMAP_SORTKEY | flags, w.c_str(), -1,
+                                   reinterpret_cast<LPWSTR>(key.data()), n),
+                      n);
+            EXPECT_EQ(key.back(), '\0');
+            keys.push_back(key);
+            EXPECT_EQ(key.substr(0, key.size() - 1), tqx::CollationKey(w, flags != 0));
+        }
+        for (size_t i = 0; i < words.size(); ++i)
+            for (size_t j = 0; j < words.size(); ++j) {
+                const int byKey = keys[i].compare(keys[j]);
+                const int byText = CompareStringW(LOCALE_POLISH, flags, words[i].c_str(), -1, words[j].c_str(), -1) - 2;
+                EXPECT_EQ(byKey < 0 ? -1 : (byKey > 0 ? 1 : 0), byText) << flags << ' ' << i << ' ' << j;
+            }
+    }
+    wchar_t out[4];
+    SetLastError(0);
+    EXPECT_EQ(LCMapStringW(LOCALE_POLISH, LCMAP_SORTKEY | LCMAP_UPPERCASE, L"a", -1, out, 4), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_FLAGS));
+}
