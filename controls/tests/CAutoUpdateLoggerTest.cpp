@@ -102,9 +102,10 @@ TEST_F(CAutoUpdateLogger_, WritesNothingWhenOffWithoutProgramOrName)
         log.LogMsg(c.logName, "komunikat");
         EXPECT_TRUE(log.LogFilePath(c.logName).IsEmpty());
         const std::string pid = std::to_string(GetCurrentProcessId());
-        if (c.logName)
+        if (c.logName) {
             EXPECT_FALSE(std::filesystem::exists(s_root / "Tavarro Qx" /
                                                  ("aktualizacja_" + std::string(c.logName) + "_" + pid + ".txt")));
+        }
     }
 }
 

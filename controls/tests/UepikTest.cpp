@@ -460,7 +460,7 @@ TEST_F(Permissions, FailuresComeBackAsTheirCode)
 
 // The numbering component: appends "/" and the object kind to the number it
 // gets, or fails with a set code.
-class FakeGenerator : public IAnalitykaGenerator {
+class FakeGenerator final : public IAnalitykaGenerator {
 public:
     static HRESULT result;
     static std::vector<std::wstring> received;

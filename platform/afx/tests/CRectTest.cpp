@@ -135,8 +135,8 @@ TEST(CRectTest, PointsSizesAndOperators)
     EXPECT_TRUE(r + CPoint(5, 5) == CRect(5, 5, 15, 15));
     EXPECT_TRUE(r - CSize(1, 2) == CRect(-1, -2, 9, 8));
     CRect margins(1, 2, 3, 4);
-    EXPECT_TRUE(r + &margins == CRect(-1, -2, 13, 14));
-    EXPECT_TRUE(r - &margins == CRect(1, 2, 7, 6));
+    EXPECT_TRUE(r + static_cast<LPCRECT>(&margins) == CRect(-1, -2, 13, 14));
+    EXPECT_TRUE(r - static_cast<LPCRECT>(&margins) == CRect(1, 2, 7, 6));
 
     // A CRect converts to LPRECT and back without copying.
     LPRECT lp = r;

@@ -49,8 +49,9 @@ TEST_F(OleCurrencyTest, Building)
     for (const auto& c : parts) {
         const COleCurrency cur(c.units, c.fraction);
         EXPECT_EQ(c.valid ? COleCurrency::valid : COleCurrency::invalid, cur.GetStatus()) << c.units;
-        if (c.valid)
+        if (c.valid) {
             EXPECT_EQ(c.value, cur.m_cur.int64) << c.units;
+        }
     }
 
     // From a double: four places, ties to even, as VarCyFromR8.

@@ -61,8 +61,9 @@ TEST_F(OleDateTimeTest, ConstructionFromParts)
     for (const auto& c : cases) {
         const COleDateTime d(c.y, c.m, c.d, c.h, c.mi, c.s);
         EXPECT_EQ(c.status, d.GetStatus()) << c.y << "-" << c.m << "-" << c.d;
-        if (c.status == COleDateTime::valid)
+        if (c.status == COleDateTime::valid) {
             EXPECT_DOUBLE_EQ(c.dt, d.m_dt) << c.y << "-" << c.m << "-" << c.d;
+        }
     }
     const COleDateTime def;
     EXPECT_EQ(COleDateTime::valid, def.GetStatus());
