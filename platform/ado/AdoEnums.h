@@ -203,6 +203,19 @@ enum AffectEnum {
     adAffectAllChapters = 4,
 };
 
+enum ResyncEnum {
+    adResyncUnderlyingValues = 1,
+    adResyncAllValues = 2,
+};
+
+// The "Update Criteria" dynamic property of a client recordset.
+enum ADCPROP_UPDATECRITERIA_ENUM {
+    adCriteriaKey = 0,
+    adCriteriaAllCols = 1,
+    adCriteriaUpdCols = 2,
+    adCriteriaTimeStamp = 3,
+};
+
 enum SearchDirectionEnum {
     adSearchForward = 1,
     adSearchBackward = -1,

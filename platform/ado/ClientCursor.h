@@ -49,6 +49,16 @@ struct RecordsetState {
     std::vector<_variant_t> editBackup;  // its values then, for CancelUpdate
     uint32_t idBeforeAdd = 0;        // the record current before AddNew
     long deletedRow = -1;            // the row just deleted (while onDeleted)
+    // A GetChunk or AppendChunk series on one field of the current record;
+    // reading or setting another field's value, or another record, starts
+    // the next series afresh.
+    struct ChunkSeries {
+        long column = -1;  // -1: none
+        long row = -1;
+        bool appending = false;
+        size_t offset = 0;  // characters or bytes GetChunk has handed out
+        std::string carry;  // bytes of a character split between appended byte chunks
+    } chunks;
     // Field.Value = x goes through the recordset's editing (set while open).
     std::function<HRESULT(size_t column, const VARIANT& value)> putValue;
 

@@ -269,7 +269,9 @@ HRESULT CCommand::raw_Execute(VARIANT* RecordsAffected, VARIANT* Parameters, LON
     const bool noRecords = Options != adOptionUnspecified && (Options & adExecuteNoRecords);
     if (noRecords || !ppiRs)
         return S_OK;
-    return CRecordset::CreateOpen(connection, m_text, std::move(results), connection->Location(), ppiRs);
+    // The recordset keeps the command for Requery (the values given here are in its Parameters now).
+    return CRecordset::CreateOpen(connection, m_text, std::move(results), connection->Location(), ppiRs,
+                                  static_cast<_Command*>(this));
 }
 
 HRESULT CCommand::raw_CreateParameter(BSTR Name, DataTypeEnum Type, ParameterDirectionEnum Direction,
@@ -353,6 +355,11 @@ HRESULT CCommand::get_State(LONG* plObjState)
 HRESULT CCommand::raw_Cancel()
 {
     return m_connection ? m_connection->raw_Cancel() : S_OK;
+}
+
+bool CCommand::CanDescribeParameters() const
+{
+    return m_type == adCmdStoredProc && !m_text.empty() && m_connection && m_connection->IsOpen();
 }
 
 HRESULT CCommand::RefreshParameters(CParameters& into)

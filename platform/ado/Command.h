@@ -64,6 +64,9 @@ public:
                 const wchar_t* source);
     // Asks the server for the parameters of the stored procedure (Parameters.Refresh).
     HRESULT RefreshParameters(CParameters& into);
+    // Whether the server can describe the parameters: a stored procedure on
+    // an open connection (ADO then refreshes them when they are first read).
+    bool CanDescribeParameters() const;
 
 private:
     CConnection* m_connection = nullptr;  // AddRef'd

@@ -13,6 +13,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/base/CodePage.h"
 #include "platform/pgserver/PgServer.h"
+#include "platform/tsql/Catalog.h"
 
 using namespace ADODB;
 
@@ -255,7 +256,8 @@ HRESULT CConnection::OpenSession(const ConnectionString& cs, ErrorRecord& failur
     const bool integrated = cs.IntegratedSecurity() || (!cs.Has(L"User ID") && local);
     std::string user = integrated ? (local ? pg::PgServer::SuperUser() : OsUserName()) : WideToUtf8(cs.UserId());
     std::wstring database = cs.InitialCatalog();
-    std::string dbname = database.empty() ? "postgres" : WideToUtf8(database);
+    // master, the server's own database in SQL Server, is PostgreSQL's maintenance database.
+    std::string dbname = database.empty() || tsql::FoldName(database) == L"master" ? "postgres" : WideToUtf8(database);
     std::string password = integrated ? std::string() : WideToUtf8(cs.Password());
     int timeout = cs.ConnectTimeout() >= 0 ? cs.ConnectTimeout() : m_connectionTimeout;
     std::string timeoutText = std::to_string(timeout > 0 ? std::max(timeout, 2) : 0);
@@ -312,7 +314,9 @@ HRESULT CConnection::OpenSession(const ConnectionString& cs, ErrorRecord& failur
     m_properties->Set(L"Application Name", appName.c_str());
     m_properties->Set(L"Provider Name", L"SQLOLEDB.DLL");
     m_properties->Set(L"DBMS Name", L"Microsoft SQL Server");
-    m_properties->Set(L"DBMS Version", L"08.00.2039");
+    // The version SERVERPROPERTY('ProductVersion') gives, in OLE DB's form:
+    // the code picks the 2005-and-later catalog forms by it.
+    m_properties->Set(L"DBMS Version", L"15.00.2000");
     m_properties->Set(L"Server Process ID", static_cast<LONG>(PQbackendPID(conn)));
     return S_OK;
 }
@@ -351,7 +355,7 @@ HRESULT CConnection::raw_Open(BSTR ConnectionString, BSTR UserID, BSTR Password,
 
 HRESULT CConnection::Fail(std::vector<tsql::SqlMessage> messages, REFIID iid)
 {
-    if (ConnectionBroken(m_conn))
+    if (ConnectionBroken(m_session ? m_session->Connection() : m_conn))
         return ConnectionLost(std::move(messages), iid);
     if (messages.empty()) {
         tsql::SqlMessage m;
@@ -384,7 +388,7 @@ HRESULT CConnection::Run(RunRequest& request, ResultCollector& out, REFIID iid, 
 {
     if (!IsOpen())
         return AdoError(adErrObjectClosed, source, iid);
-    if (ConnectionBroken(m_conn))
+    if (ConnectionBroken(m_session ? m_session->Connection() : m_conn))
         return ConnectionLost({}, iid);
     m_session->SetCommandTimeout(request.timeout >= 0 ? request.timeout : m_commandTimeout);
     std::vector<tsql::SqlMessage> errors;
@@ -499,7 +503,8 @@ HRESULT CConnection::get_DefaultDatabase(BSTR* pbstr)
 {
     if (!pbstr)
         return E_POINTER;
-    *pbstr = SysAllocString(IsOpen() ? m_database.c_str() : m_cs.InitialCatalog().c_str());
+    // The session's database of the moment: USE may have moved it.
+    *pbstr = SysAllocString(IsOpen() ? m_session->Options().databaseName.c_str() : m_cs.InitialCatalog().c_str());
     return S_OK;
 }
 
@@ -510,10 +515,16 @@ HRESULT CConnection::put_DefaultDatabase(BSTR bstr)
         m_cs.Set(L"Initial Catalog", name);
         return S_OK;
     }
-    if (name == m_database)
+    if (name == m_session->Options().databaseName)
         return S_OK;
-    // PostgreSQL cannot switch databases on a connection.
-    return AdoError(adErrFeatureNotAvailable, kSource, __uuidof(_Connection));
+    // As the provider does it: USE [name] on the connection.
+    std::wstring text = L"USE [";
+    for (wchar_t c : name)
+        text += c == L']' ? std::wstring(L"]]") : std::wstring(1, c);
+    RunRequest request;
+    request.text = text + L"]";
+    ResultCollector out;
+    return Run(request, out, __uuidof(_Connection), kSource);
 }
 
 HRESULT CConnection::get_IsolationLevel(IsolationLevelEnum* Level)
@@ -603,7 +614,8 @@ HRESULT CConnection::get_State(LONG* plObjState)
 HRESULT CConnection::raw_Cancel()
 {
     if (m_conn) {
-        if (PGcancel* cancel = PQgetCancel(m_conn)) {
+        // The session's connection of the moment: USE may have moved it to another database.
+        if (PGcancel* cancel = PQgetCancel(m_session ? m_session->Connection() : m_conn)) {
             char buffer[256];
             PQcancel(cancel, buffer, sizeof(buffer));
             PQfreeCancel(cancel);

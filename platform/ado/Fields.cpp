@@ -1,8 +1,13 @@
 // Fields and Field of a recordset (see Fields.h).
 #include "platform/ado/Fields.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/ado/Properties.h"
 #include "platform/ado/ValueConvert.h"
+#include "platform/ado/VariantArgs.h"
+#include "platform/base/CodePage.h"
 
 using namespace ADODB;
 
@@ -41,6 +46,12 @@ HRESULT CField::CheckCurrent()
     if (!m_state->HasCurrent())
         return AdoError(adErrNoCurrentRecord, kFieldSource, __uuidof(Field));
     return S_OK;
+}
+
+void CField::EndOtherChunks()
+{
+    if (m_state && m_state->chunks.column != static_cast<long>(m_column))
+        m_state->chunks = RecordsetState::ChunkSeries{};
 }
 
 HRESULT CField::get_Properties(Properties** ppvObject)
@@ -126,6 +137,7 @@ HRESULT CField::get_Value(VARIANT* pvar)
     VariantInit(pvar);
     if (!m_state || !m_state->HasCurrent())
         return CheckCurrent();
+    EndOtherChunks();
     return m_state->rows->Value(m_state->Current(), m_column, pvar);
 }
 
@@ -136,6 +148,7 @@ HRESULT CField::put_Value(VARIANT Val)
         return hr;
     if (!m_state->putValue)
         return AdoError(adErrFeatureNotAvailable, kFieldSource, __uuidof(Field));
+    EndOtherChunks();
     return m_state->putValue(m_column, Val);
 }
 
@@ -161,24 +174,215 @@ HRESULT CField::get_NumericScale(BYTE* pbNumericScale)
     return S_OK;
 }
 
-HRESULT CField::raw_AppendChunk(VARIANT)
+// AppendChunk works on long fields (adFldLong), GetChunk also on the
+// shorter text and binary ones: text in characters, binary data in bytes.
+// The first AppendChunk of a series replaces the value, the next ones add to
+// it (through the recordset's editing, as Value does); each GetChunk hands
+// out the next part, and Null once nothing is left (or for a NULL or empty
+// value).
+HRESULT CField::CheckChunks(bool reading)
 {
-    return AdoError(adErrFeatureNotAvailable, kFieldSource, __uuidof(Field));
+    HRESULT hr = CheckCurrent();
+    if (FAILED(hr))
+        return hr;
+    const Column& c = m_state->rows->ColumnAt(m_column);
+    const bool textOrBytes = c.type.vt == VT_BSTR || c.type.vt == (VT_ARRAY | VT_UI1);
+    if (!(c.attributes & adFldLong) && !(reading && textOrBytes))
+        return AdoError(adErrFeatureNotAvailable, kFieldSource, __uuidof(Field));
+    return S_OK;
+}
+
+namespace {
+
+// The bytes of a one-dimensional byte array (false for anything else).
+bool BytesOf(const VARIANT& v, std::string_view& out)
+{
+    if (v.vt != (VT_ARRAY | VT_UI1) && v.vt != (VT_ARRAY | VT_UI1 | VT_BYREF))
+        return false;
+    SAFEARRAY* sa = (v.vt & VT_BYREF) ? (v.pparray ? *v.pparray : nullptr) : v.parray;
+    if (!sa) {
+        out = {};
+        return true;
+    }
+    if (SafeArrayGetDim(sa) != 1)
+        return false;
+    LONG lo = 0, hi = -1;
+    SafeArrayGetLBound(sa, 1, &lo);
+    SafeArrayGetUBound(sa, 1, &hi);
+    out = std::string_view(static_cast<const char*>(sa->pvData), hi >= lo ? static_cast<size_t>(hi - lo + 1) : 0);
+    return true;
+}
+
+HRESULT MakeBytes(std::string_view bytes, VARIANT* out)
+{
+    SAFEARRAYBOUND bound{static_cast<ULONG>(bytes.size()), 0};
+    SAFEARRAY* sa = SafeArrayCreate(VT_UI1, 1, &bound);
+    if (!sa)
+        return E_OUTOFMEMORY;
+    if (!bytes.empty())
+        std::memcpy(sa->pvData, bytes.data(), bytes.size());
+    out->vt = VT_ARRAY | VT_UI1;
+    out->parray = sa;
+    return S_OK;
+}
+
+// How many leading bytes of UTF-8 text end on a whole character (a sequence
+// cut at the end is left for the next chunk).
+size_t CompleteUtf8(std::string_view bytes)
+{
+    const size_t n = bytes.size();
+    for (size_t back = 1; back <= 3 && back <= n; ++back) {
+        const unsigned char c = static_cast<unsigned char>(bytes[n - back]);
+        if ((c & 0xC0) == 0x80)
+            continue;  // a continuation byte: look further back for its lead
+        const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return length > back ? n - back : n;
+    }
+    return n;
+}
+
+bool IsWideText(DataTypeEnum type)
+{
+    return type == adWChar || type == adVarWChar || type == adLongVarWChar || type == adBSTR;
+}
+
+} // namespace
+
+HRESULT CField::raw_AppendChunk(VARIANT Data)
+{
+    HRESULT hr = CheckChunks(false);
+    if (FAILED(hr))
+        return hr;
+    if (!m_state->putValue)
+        return AdoError(adErrFeatureNotAvailable, kFieldSource, __uuidof(Field));
+    RecordsetState& s = *m_state;
+    const Column& c = s.rows->ColumnAt(m_column);
+    const long row = static_cast<long>(s.Current());
+    const bool continuing = s.chunks.column == static_cast<long>(m_column) && s.chunks.row == row && s.chunks.appending;
+    const VARIANT& data = Deref(Data);
+    RecordsetState::ChunkSeries next{static_cast<long>(m_column), row, true, 0, {}};
+
+    _variant_t value;
+    if (data.vt == VT_NULL || data.vt == VT_EMPTY) {
+        value.vt = VT_NULL;  // a NULL chunk empties the field
+    } else {
+        _variant_t before;
+        if (continuing)
+            s.rows->Value(static_cast<size_t>(row), m_column, &before);
+        std::string_view bytes;
+        const bool isBytes = BytesOf(data, bytes);
+        if (c.type.vt == (VT_ARRAY | VT_UI1)) {
+            if (!isBytes)
+                return AdoError(adErrDataConversion, kFieldSource, __uuidof(Field));
+            std::string_view prefix;
+            if (!BytesOf(before, prefix))
+                prefix = {};
+            std::string joined;
+            joined.reserve(prefix.size() + bytes.size());
+            joined.append(prefix).append(bytes);
+            if (FAILED(hr = MakeBytes(joined, &value)))
+                return hr;
+        } else if (c.type.vt == VT_BSTR) {
+            std::wstring text;
+            if (before.vt == VT_BSTR && before.bstrVal)
+                text.assign(before.bstrVal, SysStringLen(before.bstrVal));
+            if (isBytes) {
+                // Bytes into a text column: UTF-16 (little-endian) for a Unicode
+                // column, the ANSI code page for a narrow one. A character split
+                // between two chunks waits for the rest of its bytes.
+                std::string pending = continuing ? s.chunks.carry : std::string();
+                pending.append(bytes);
+                size_t whole = pending.size();
+                std::wstring part;
+                if (IsWideText(c.type.adoType)) {
+                    whole -= whole % 2;
+                    for (size_t i = 0; i < whole; i += 2)
+                        part += static_cast<wchar_t>(static_cast<unsigned char>(pending[i]) |
+                                                     (static_cast<unsigned char>(pending[i + 1]) << 8));
+                } else {
+                    const UINT codePage = GetACP();
+                    if (codePage == CP_UTF8)
+                        whole = CompleteUtf8(pending);
+                    DecodeText(std::string_view(pending).substr(0, whole), codePage, part, true);
+                }
+                text += part;
+                next.carry = pending.substr(whole);
+            } else {
+                VARIANT t;
+                VariantInit(&t);
+                if (FAILED(VariantChangeType(&t, &data, 0, VT_BSTR)))
+                    return AdoError(adErrDataConversion, kFieldSource, __uuidof(Field));
+                text.append(t.bstrVal ? t.bstrVal : L"", SysStringLen(t.bstrVal));
+                VariantClear(&t);
+            }
+            value.vt = VT_BSTR;
+            value.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+            if (!value.bstrVal)
+                return E_OUTOFMEMORY;
+        } else {
+            return AdoError(adErrFeatureNotAvailable, kFieldSource, __uuidof(Field));
+        }
+    }
+    hr = s.putValue(m_column, value);
+    if (FAILED(hr)) {
+        s.chunks = RecordsetState::ChunkSeries{};
+        return hr;
+    }
+    s.chunks = data.vt == VT_NULL || data.vt == VT_EMPTY ? RecordsetState::ChunkSeries{} : next;
+    return S_OK;
 }
 
 HRESULT CField::raw_GetChunk(LONG Length, VARIANT* pvar)
 {
     if (!pvar)
         return E_POINTER;
-    HRESULT hr = get_Value(pvar);
-    if (FAILED(hr) || Length < 0)
+    VariantInit(pvar);
+    HRESULT hr = CheckChunks(true);
+    if (FAILED(hr))
         return hr;
-    if (pvar->vt == VT_BSTR && SysStringLen(pvar->bstrVal) > static_cast<UINT>(Length)) {
-        BSTR part = SysAllocStringLen(pvar->bstrVal, static_cast<UINT>(Length));
-        SysFreeString(pvar->bstrVal);
-        pvar->bstrVal = part;
+    if (Length < 0)
+        return AdoError(adErrInvalidArgument, kFieldSource, __uuidof(Field));
+    RecordsetState& s = *m_state;
+    const long row = static_cast<long>(s.Current());
+    if (s.chunks.column != static_cast<long>(m_column) || s.chunks.row != row || s.chunks.appending)
+        s.chunks = RecordsetState::ChunkSeries{static_cast<long>(m_column), row, false, 0, {}};
+    _variant_t value;
+    if (FAILED(hr = s.rows->Value(static_cast<size_t>(row), m_column, &value)))
+        return hr;
+    const size_t wanted = static_cast<size_t>(Length);
+    std::string_view bytes;
+    if (value.vt == VT_BSTR) {
+        const size_t length = SysStringLen(value.bstrVal);
+        const size_t from = std::min(s.chunks.offset, length);
+        const size_t n = std::min(wanted, length - from);
+        if (n == 0) {
+            pvar->vt = VT_NULL;
+            return S_OK;
+        }
+        pvar->bstrVal = SysAllocStringLen(value.bstrVal + from, static_cast<UINT>(n));
+        if (!pvar->bstrVal)
+            return E_OUTOFMEMORY;
+        pvar->vt = VT_BSTR;
+        s.chunks.offset = from + n;
+        return S_OK;
     }
-    return S_OK;
+    if (BytesOf(value, bytes)) {
+        const size_t from = std::min(s.chunks.offset, bytes.size());
+        const size_t n = std::min(wanted, bytes.size() - from);
+        if (n == 0) {
+            pvar->vt = VT_NULL;
+            return S_OK;
+        }
+        if (FAILED(hr = MakeBytes(bytes.substr(from, n), pvar)))
+            return hr;
+        s.chunks.offset = from + n;
+        return S_OK;
+    }
+    if (value.vt == VT_NULL || value.vt == VT_EMPTY) {
+        pvar->vt = VT_NULL;
+        return S_OK;
+    }
+    return VariantCopy(pvar, &value);
 }
 
 HRESULT CField::get_OriginalValue(VARIANT* pvar)
@@ -194,9 +398,16 @@ HRESULT CField::get_OriginalValue(VARIANT* pvar)
 
 HRESULT CField::get_UnderlyingValue(VARIANT* pvar)
 {
-    // The value as last read from the server (or, in a fabricated recordset,
-    // as last committed): the original value.
-    return get_OriginalValue(pvar);
+    // The value as last read from the server: after a Resync or a conflict
+    // the value found then, otherwise the original value (in a fabricated
+    // recordset, as last committed).
+    if (!pvar)
+        return E_POINTER;
+    VariantInit(pvar);
+    HRESULT hr = CheckCurrent();
+    if (FAILED(hr))
+        return hr;
+    return m_state->rows->UnderlyingValue(m_state->Current(), m_column, pvar);
 }
 
 // A fabricated field's description may change until the recordset opens.
@@ -301,6 +512,16 @@ HRESULT CFields::Bind(std::shared_ptr<RecordsetState> state)
         f->Bind(m_state, i);
         m_fields.push_back(f);
     }
+    return S_OK;
+}
+
+HRESULT CFields::Rebind(std::shared_ptr<RecordsetState> state)
+{
+    if (!state || m_fields.size() != state->rows->ColumnCount())
+        return Bind(std::move(state));
+    m_state = std::move(state);
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        m_fields[i]->Bind(m_state, i);
     return S_OK;
 }
 

@@ -52,6 +52,11 @@ private:
     // Open, or described by Fields.Append before a fabricated recordset opens.
     HRESULT CheckDescribed();
     HRESULT CheckCurrent();
+    // Open, a current record, and a long field (adFldLong); for reading, a
+    // text or binary field of any length.
+    HRESULT CheckChunks(bool reading);
+    // Reading or setting this field's value ends a chunk series on another field.
+    void EndOtherChunks();
 
     std::shared_ptr<RecordsetState> m_state;
     size_t m_column = 0;
@@ -72,6 +77,9 @@ public:
     static HRESULT Create(CFields** out);  // AddRef'd
     // Builds the Field objects of an opened recordset (or none for null).
     HRESULT Bind(std::shared_ptr<RecordsetState> state);
+    // The same Field objects over new rows of the same columns (Requery);
+    // new ones when the columns differ.
+    HRESULT Rebind(std::shared_ptr<RecordsetState> state);
 
     HRESULT get_Count(LONG* c) override;
     HRESULT raw__NewEnum(IUnknown** ppvObject) override;

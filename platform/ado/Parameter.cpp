@@ -265,16 +265,29 @@ void CParameters::Add(CParameter* p)
     m_items.push_back(p);
 }
 
+HRESULT CParameters::DescribeOnFirstRead()
+{
+    if (m_filled || !m_items.empty() || !m_owner || !m_owner->CanDescribeParameters())
+        return S_OK;
+    m_filled = true;
+    return m_owner->RefreshParameters(*this);
+}
+
 HRESULT CParameters::get_Count(LONG* c)
 {
     if (!c)
         return E_POINTER;
+    *c = 0;
+    if (HRESULT hr = DescribeOnFirstRead(); FAILED(hr))
+        return hr;
     *c = static_cast<LONG>(m_items.size());
     return S_OK;
 }
 
 HRESULT CParameters::raw__NewEnum(IUnknown** ppvObject)
 {
+    if (HRESULT hr = DescribeOnFirstRead(); FAILED(hr))
+        return hr;
     std::vector<IDispatch*> items;
     for (CParameter* p : m_items)
         items.push_back(static_cast<_Parameter*>(p));
@@ -285,6 +298,7 @@ HRESULT CParameters::raw_Refresh()
 {
     if (!m_owner)
         return AdoError(adErrInvalidConnection, kParametersSource, __uuidof(Parameters));
+    m_filled = true;
     return m_owner->RefreshParameters(*this);
 }
 
@@ -305,6 +319,7 @@ HRESULT CParameters::raw_Append(IDispatch* Object)
             return AdoError(adErrInvalidParamInfo, kParametersSource, __uuidof(Parameters));
     }
     Add(p);
+    m_filled = true;
     return S_OK;
 }
 
@@ -323,6 +338,7 @@ int CParameters::Find(const VARIANT& index) const
 
 HRESULT CParameters::raw_Delete(VARIANT Index)
 {
+    m_filled = true;
     int i = Find(Index);
     if (i < 0)
         return AdoError(adErrItemNotFound, kParametersSource, __uuidof(Parameters));
@@ -336,6 +352,8 @@ HRESULT CParameters::get_Item(VARIANT Index, _Parameter** ppvObject)
     if (!ppvObject)
         return E_POINTER;
     *ppvObject = nullptr;
+    if (HRESULT hr = DescribeOnFirstRead(); FAILED(hr))
+        return hr;
     int i = Find(Index);
     if (i < 0)
         return AdoError(adErrItemNotFound, kParametersSource, __uuidof(Parameters));

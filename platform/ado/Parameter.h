@@ -98,9 +98,13 @@ public:
 
 private:
     int Find(const VARIANT& index) const;
+    // As ADO does: a stored procedure's collection that nobody has filled is
+    // refreshed from the server when it is first read.
+    HRESULT DescribeOnFirstRead();
 
     CCommand* m_owner = nullptr;  // not AddRef'd: the command owns this collection
     std::vector<CParameter*> m_items;
+    bool m_filled = false;  // appended to, deleted from or refreshed
 };
 
 } // namespace tqx::ado

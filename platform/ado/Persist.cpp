@@ -241,6 +241,57 @@ bool FormatValue(const VARIANT& v, DataTypeEnum type, std::string& out)
     }
 }
 
+// Which values of a row a z:row element carries: the current ones, the
+// original ones, or (the second half of an update) only those that changed.
+enum class RowPart { Current, Original, Changes };
+
+// One z:row: a NULL is an attribute left out; in the changed half of an
+// update a value that did not change is left out and the columns that
+// became NULL are named in rs:forcenull.
+HRESULT AppendRow(std::string& out, const char* indent, const RowSet& rows, size_t row,
+                  const std::vector<std::string>& attributes, RowPart part)
+{
+    out += indent;
+    out += "<z:row";
+    std::string text, before, forceNull;
+    for (size_t i = 0; i < rows.ColumnCount(); ++i) {
+        const DataTypeEnum type = rows.ColumnAt(i).type.adoType;
+        VARIANT v;
+        VariantInit(&v);
+        HRESULT hr = part == RowPart::Original ? rows.OriginalValue(row, i, &v) : rows.Value(row, i, &v);
+        if (FAILED(hr))
+            return hr;
+        const bool present = FormatValue(v, type, text);
+        VariantClear(&v);
+        if (part == RowPart::Changes) {
+            if (FAILED(hr = rows.OriginalValue(row, i, &v)))
+                return hr;
+            const bool was = FormatValue(v, type, before);
+            VariantClear(&v);
+            if (present == was && text == before)
+                continue;
+            if (!present) {
+                if (!forceNull.empty())
+                    forceNull += ' ';
+                forceNull += attributes[i];
+                continue;
+            }
+        }
+        if (!present)
+            continue;
+        out += " " + attributes[i] + "='";
+        AppendEscaped(out, text);
+        out += "'";
+    }
+    if (!forceNull.empty()) {
+        out += " rs:forcenull='";
+        AppendEscaped(out, forceNull);
+        out += "'";
+    }
+    out += "/>\n";
+    return S_OK;
+}
+
 // ---------------------------------------------------------------------------
 // Reading
 
@@ -471,6 +522,11 @@ bool ReadColumns(const xmlNode* rowType, RowSet& out, std::vector<ReadColumn>& c
             attributes |= adFldMayBeNull;
         if (Flag(a, kNsRowset, "keycolumn"))
             attributes |= adFldKeyColumn;
+        std::string base;
+        if (Attr(a, kNsRowset, "basetable", base))
+            c.baseTable = Utf8ToWide(base);
+        if (Attr(a, kNsRowset, "basecolumn", base))
+            c.baseColumn = Utf8ToWide(base);
         c.attributes = FabricatedAttributes(attributes ? attributes : adFldUnspecified, c.type);
         if (fixed)
             c.attributes |= adFldFixed;
@@ -491,9 +547,10 @@ bool ReadColumns(const xmlNode* rowType, RowSet& out, std::vector<ReadColumn>& c
     return true;
 }
 
-bool ReadRow(const xmlNode* z, RowSet& out, const std::vector<ReadColumn>& cols, std::string& error)
+// Every attribute of a z:row must name a column (attributes in a namespace,
+// such as rs:forcenull, are the format's own).
+bool CheckAttributes(const xmlNode* z, const std::vector<ReadColumn>& cols, std::string& error)
 {
-    // Every attribute must name a column.
     for (const xmlAttr* a = z->properties; a; a = a->next) {
         if (a->ns)
             continue;
@@ -505,13 +562,69 @@ bool ReadRow(const xmlNode* z, RowSet& out, const std::vector<ReadColumn>& cols,
             return false;
         }
     }
-    const size_t row = out.AppendRow();
+    return true;
+}
+
+// Sets the values a z:row gives. For a whole row a missing value is NULL;
+// for the changed half of an update it is a value left as it was, and the
+// columns that became NULL are named in rs:forcenull.
+bool ReadValues(const xmlNode* z, RowSet& out, size_t row, const std::vector<ReadColumn>& cols, bool added,
+                bool changes, std::string& error)
+{
+    if (!CheckAttributes(z, cols, error))
+        return false;
+    std::vector<bool> forceNull(cols.size(), false);
+    std::string names;
+    if (Attr(z, kNsRowset, "forcenull", names)) {
+        if (!changes) {
+            error = "rs:forcenull outside an update";
+            return false;
+        }
+        size_t at = 0;
+        while (at < names.size()) {
+            const size_t start = names.find_first_not_of(" \t\r\n", at);
+            if (start == std::string::npos)
+                break;
+            size_t end = names.find_first_of(" \t\r\n", start);
+            if (end == std::string::npos)
+                end = names.size();
+            const std::string name = names.substr(start, end - start);
+            at = end;
+            size_t i = 0;
+            while (i < cols.size() && cols[i].attribute != name)
+                ++i;
+            if (i == cols.size()) {
+                error = "rs:forcenull names no column: " + name.substr(0, 40);
+                return false;
+            }
+            forceNull[i] = true;
+        }
+    }
     for (size_t i = 0; i < cols.size(); ++i) {
         std::string text;
-        if (!Attr(z, nullptr, cols[i].attribute.c_str(), text)) {
+        const bool given = Attr(z, nullptr, cols[i].attribute.c_str(), text);
+        if (given && forceNull[i]) {
+            error = "column " + cols[i].attribute + " both given and forced NULL";
+            return false;
+        }
+        if (!given) {
+            if (changes && !forceNull[i])
+                continue;
+            // A row added in a batch may still lack a value the server will ask for.
+            if (added)
+                continue;
             if (!(out.ColumnAt(i).attributes & (adFldIsNullable | adFldMayBeNull))) {
                 error = "NULL in column " + cols[i].attribute + ", which takes none";
                 return false;
+            }
+            if (changes) {
+                VARIANT null;
+                VariantInit(&null);
+                null.vt = VT_NULL;
+                if (FAILED(out.SetValue(row, i, null))) {
+                    error = "column " + cols[i].attribute + ": cannot be NULL";
+                    return false;
+                }
             }
             continue;
         }
@@ -527,8 +640,74 @@ bool ReadRow(const xmlNode* z, RowSet& out, const std::vector<ReadColumn>& cols,
             return false;
         }
     }
-    out.Commit(row);
-    out.SetStatus(row, adRecUnmodified);
+    return true;
+}
+
+// What a z:row stands for: a row as it is, one added or deleted and not yet
+// written back.
+enum class RowKind { Unchanged, Inserted, Deleted };
+
+bool ReadRow(const xmlNode* z, RowSet& out, const std::vector<ReadColumn>& cols, RowKind kind, std::string& error,
+             size_t* position = nullptr)
+{
+    if (!Is(z, kNsRow, "row")) {
+        error = std::string("unexpected element in rs:data: ") + reinterpret_cast<const char*>(z->name);
+        return false;
+    }
+    const size_t row = out.AppendRow();
+    if (!ReadValues(z, out, row, cols, kind == RowKind::Inserted, false, error))
+        return false;
+    if (kind != RowKind::Inserted) {
+        // The values become the row's originals; an added row has none.
+        out.Commit(row);
+        out.SetStatus(row, adRecUnmodified);
+    }
+    if (kind == RowKind::Deleted)
+        out.MarkDeleted(row);
+    if (position)
+        *position = row;
+    return true;
+}
+
+// An rs:update: the whole original row in rs:original, then (optionally)
+// a z:row with the values that changed.
+bool ReadUpdate(const xmlNode* update, RowSet& out, const std::vector<ReadColumn>& cols, std::string& error)
+{
+    const xmlNode* original = nullptr;
+    const xmlNode* changed = nullptr;
+    for (const xmlNode* c = update->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE)
+            continue;
+        if (Is(c, kNsRowset, "original") && !original && !changed) {
+            original = c;
+        } else if (Is(c, kNsRow, "row") && original && !changed) {
+            changed = c;
+        } else {
+            error = std::string("unexpected element in rs:update: ") + reinterpret_cast<const char*>(c->name);
+            return false;
+        }
+    }
+    const xmlNode* originalRow = nullptr;
+    if (original)
+        for (const xmlNode* c = original->children; c; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE)
+                continue;
+            if (originalRow || !Is(c, kNsRow, "row")) {
+                error = "rs:original holds other than one row";
+                return false;
+            }
+            originalRow = c;
+        }
+    if (!originalRow) {
+        error = "an update without its original row";
+        return false;
+    }
+    size_t row = 0;
+    if (!ReadRow(originalRow, out, cols, RowKind::Unchanged, error, &row))
+        return false;
+    if (changed && !ReadValues(changed, out, row, cols, false, true, error))
+        return false;
+    out.SetStatus(row, adRecModified);
     return true;
 }
 
@@ -571,6 +750,17 @@ HRESULT SaveRowsetXml(const RowSet& rows, const std::vector<uint32_t>& positions
             out += " rs:writeunknown='true'";
         if (c.attributes & adFldKeyColumn)
             out += " rs:keycolumn='true'";
+        // Where the column came from, for writing pending changes back.
+        if (!c.baseTable.empty()) {
+            out += " rs:basetable='";
+            AppendEscaped(out, WideToUtf8(c.baseTable));
+            out += "'";
+        }
+        if (!c.baseColumn.empty()) {
+            out += " rs:basecolumn='";
+            AppendEscaped(out, WideToUtf8(c.baseColumn));
+            out += "'";
+        }
         out += ">\n\t\t\t<s:datatype";
         const TypeName* t = NameOf(c.type.adoType);
         if (!t)
@@ -594,26 +784,44 @@ HRESULT SaveRowsetXml(const RowSet& rows, const std::vector<uint32_t>& positions
         out += "/>\n\t\t</s:AttributeType>\n";
     }
     out += "\t\t<s:extends type='rs:rowbase'/>\n\t</s:ElementType>\n</s:Schema>\n<rs:data>\n";
-    std::string text;
+    // Rows as they are, then the pending changes of a batch as ADO writes
+    // them: each updated row with its original, the added rows together,
+    // the deleted rows (with their original values) together.
+    std::vector<uint32_t> inserted, deleted;
+    HRESULT hr = S_OK;
     for (uint32_t row : positions) {
-        if (row >= rows.RowCount())
+        if (row >= rows.RowCount() || rows.RowAt(row).removed)
             continue;
-        out += "\t<z:row";
-        for (size_t i = 0; i < rows.ColumnCount(); ++i) {
-            VARIANT v;
-            VariantInit(&v);
-            HRESULT hr = rows.Value(row, i, &v);
-            if (FAILED(hr))
+        const uint32_t status = rows.RowAt(row).status;
+        if (status & adRecDeleted) {
+            deleted.push_back(row);
+        } else if (status & adRecNew) {
+            inserted.push_back(row);
+        } else if (status & adRecModified) {
+            out += "\t<rs:update>\n\t\t<rs:original>\n";
+            if (FAILED(hr = AppendRow(out, "\t\t\t", rows, row, attributes, RowPart::Original)))
                 return hr;
-            const bool present = FormatValue(v, rows.ColumnAt(i).type.adoType, text);
-            VariantClear(&v);
-            if (!present)
-                continue;
-            out += " " + attributes[i] + "='";
-            AppendEscaped(out, text);
-            out += "'";
+            out += "\t\t</rs:original>\n";
+            if (FAILED(hr = AppendRow(out, "\t\t", rows, row, attributes, RowPart::Changes)))
+                return hr;
+            out += "\t</rs:update>\n";
+        } else if (FAILED(hr = AppendRow(out, "\t", rows, row, attributes, RowPart::Current))) {
+            return hr;
         }
-        out += "/>\n";
+    }
+    if (!inserted.empty()) {
+        out += "\t<rs:insert>\n";
+        for (uint32_t row : inserted)
+            if (FAILED(hr = AppendRow(out, "\t\t", rows, row, attributes, RowPart::Current)))
+                return hr;
+        out += "\t</rs:insert>\n";
+    }
+    if (!deleted.empty()) {
+        out += "\t<rs:delete>\n";
+        for (uint32_t row : deleted)
+            if (FAILED(hr = AppendRow(out, "\t\t", rows, row, attributes, RowPart::Original)))
+                return hr;
+        out += "\t</rs:delete>\n";
     }
     out += "</rs:data>\n</xml>\n";
     return S_OK;
@@ -658,15 +866,23 @@ bool LoadRowsetXml(std::string_view xml, RowSet& out, std::string& error)
         error = "no rs:data";
         return false;
     }
+    // Rows as they are, and the pending changes of a batch: updated rows
+    // with their originals, added rows, deleted rows.
     for (const xmlNode* z = data->children; z; z = z->next) {
         if (z->type != XML_ELEMENT_NODE)
             continue;
-        if (!Is(z, kNsRow, "row")) {
-            // Pending changes (rs:insert, rs:update, rs:delete) are not taken back.
-            error = std::string("unexpected element in rs:data: ") + reinterpret_cast<const char*>(z->name);
-            return false;
+        bool ok = true;
+        if (Is(z, kNsRowset, "update")) {
+            ok = ReadUpdate(z, out, cols, error);
+        } else if (Is(z, kNsRowset, "insert") || Is(z, kNsRowset, "delete")) {
+            const RowKind kind = Is(z, kNsRowset, "insert") ? RowKind::Inserted : RowKind::Deleted;
+            for (const xmlNode* r = z->children; r && ok; r = r->next)
+                if (r->type == XML_ELEMENT_NODE)
+                    ok = ReadRow(r, out, cols, kind, error);
+        } else {
+            ok = ReadRow(z, out, cols, RowKind::Unchanged, error);
         }
-        if (!ReadRow(z, out, cols, error))
+        if (!ok)
             return false;
     }
     return true;

@@ -1,8 +1,12 @@
 // Recordsets saved as XML (adPersistXML) and read back: the rowset schema
 // (column names, dt:type and rs:dbtype, maxLength, precision, scale,
-// nullability, fixed length, long data) and the rows, each a z:row element
-// whose attributes are the values of the row (a NULL is an attribute left
-// out). What is read becomes the rows of a client recordset, unchanged.
+// nullability, fixed length, long data, base table and column) and the rows,
+// each a z:row element whose attributes are the values of the row (a NULL is
+// an attribute left out). Pending changes of a batch are kept as ADO keeps
+// them: rs:update (the original row in rs:original, then the values that
+// changed, with rs:forcenull naming those that became NULL), rs:insert and
+// rs:delete; read back, those rows have their status (adRecModified,
+// adRecNew, adRecDeleted) and original values again, ready for UpdateBatch.
 //
 // The text is UTF-8. Reading never trusts the file: anything that is not a
 // rowset of known types, or a value its column cannot hold, is an error with
@@ -20,7 +24,7 @@
 namespace tqx::ado {
 
 // Writes the columns of rows and the rows at the given positions (in that
-// order) with their current values.
+// order, pending changes after the rest; removed rows are skipped).
 PLATFORM_API HRESULT SaveRowsetXml(const RowSet& rows, const std::vector<uint32_t>& positions, std::string& out);
 
 // Reads a persisted rowset into out (which must have no columns yet). False,

@@ -83,8 +83,8 @@ CRecordset::~CRecordset()
         m_fields->Release();
     if (m_properties)
         m_properties->Release();
-    if (m_sourceCommand)
-        m_sourceCommand->Release();
+    SetCommand(m_sourceCommand, nullptr);
+    SetCommand(m_activeCommand, nullptr);
     SetConnection(nullptr);
 }
 
@@ -102,6 +102,7 @@ HRESULT CRecordset::FinalConstruct()
     m_properties->Set(L"Unique Catalog", L"");
     m_properties->Set(L"Update Resync", static_cast<LONG>(0));
     m_properties->Set(L"Resync Command", L"");
+    m_properties->Set(L"Update Criteria", static_cast<LONG>(2));  // adCriteriaUpdCols
     return S_OK;
 }
 
@@ -112,6 +113,27 @@ void CRecordset::SetConnection(CConnection* connection)
     if (m_connection)
         static_cast<_Connection*>(m_connection)->Release();
     m_connection = connection;
+}
+
+void CRecordset::SetCommand(IDispatch*& slot, IDispatch* command)
+{
+    if (command)
+        command->AddRef();
+    if (slot)
+        slot->Release();
+    slot = command;
+}
+
+HRESULT CRecordset::ConnectionForWrite(CConnection*& out)
+{
+    out = nullptr;
+    HRESULT hr = CheckOpen();
+    if (FAILED(hr))
+        return hr;
+    if (!m_connection || !m_connection->IsOpen())
+        return Error(adErrInvalidConnection);
+    out = m_connection;
+    return S_OK;
 }
 
 HRESULT CRecordset::Error(ErrorValueEnum code)
@@ -134,7 +156,7 @@ HRESULT CRecordset::NotYet()
 
 HRESULT CRecordset::CreateOpen(CConnection* connection, const std::wstring& source,
                                std::unique_ptr<ResultCollector> results, CursorLocationEnum location,
-                               _Recordset** out)
+                               _Recordset** out, IDispatch* command)
 {
     ATL::CComObject<CRecordset>* rs = nullptr;
     HRESULT hr = ATL::CComObject<CRecordset>::CreateInstance(&rs);
@@ -147,6 +169,10 @@ HRESULT CRecordset::CreateOpen(CConnection* connection, const std::wstring& sour
     rs->m_cursorType = location == adUseClient ? adOpenStatic : adOpenForwardOnly;
     rs->m_lockType = adLockReadOnly;
     rs->m_pending = std::move(results);
+    if (command) {
+        rs->SetCommand(rs->m_activeCommand, command);
+        rs->m_options = adOptionUnspecified;  // the command's own type
+    }
     hr = rs->OpenNext(nullptr);
     if (FAILED(hr)) {
         rs->Release();
@@ -156,7 +182,7 @@ HRESULT CRecordset::CreateOpen(CConnection* connection, const std::wstring& sour
     return S_OK;
 }
 
-HRESULT CRecordset::OpenNext(int64_t* rowsAffected)
+HRESULT CRecordset::OpenNext(int64_t* rowsAffected, bool keepFields)
 {
     if (m_state) {
         m_state->open = false;
@@ -172,7 +198,7 @@ HRESULT CRecordset::OpenNext(int64_t* rowsAffected)
     state->rows->SetColumns(result.columns, result.rows, m_lockType != adLockReadOnly);
     state->rows->AddResult(result.rows, m_maxRecords > 0 ? static_cast<size_t>(m_maxRecords) : 0);
     m_fabricated = false;
-    return Attach(state);
+    return Attach(state, keepFields);
 }
 
 // ---------------------------------------------------------------------------
@@ -207,6 +233,8 @@ HRESULT CRecordset::raw_Open(VARIANT Source, VARIANT ActiveConnection, CursorTyp
             std::wstring path;
             m_source = TextOf(Source, path) ? path : std::wstring();
             SetConnection(nullptr);
+            SetCommand(m_sourceCommand, nullptr);
+            SetCommand(m_activeCommand, nullptr);
             m_location = adUseClient;
             m_cursorType = adOpenStatic;
             m_fabricated = true;
@@ -241,6 +269,7 @@ HRESULT CRecordset::raw_Open(VARIANT Source, VARIANT ActiveConnection, CursorTyp
             return Error(adErrInvalidArgument);
     } else if (TextOf(Source, text)) {
         m_source = text;
+        SetCommand(m_sourceCommand, nullptr);
     } else if (IsMissing(Source)) {
         if (m_sourceCommand)
             command = ImplOf<CCommand>(m_sourceCommand);
@@ -254,36 +283,53 @@ HRESULT CRecordset::raw_Open(VARIANT Source, VARIANT ActiveConnection, CursorTyp
         m_cursorType = adOpenStatic;
 
     auto results = std::make_unique<ResultCollector>();
+    HRESULT hr = RunSource(command, text, Options, *results);
+    if (FAILED(hr))
+        return hr;
+    if (command) {
+        // The recordset is bound to the command: Source gives its text, Requery runs it again.
+        IDispatch* disp = static_cast<_Command*>(command);
+        SetCommand(m_sourceCommand, disp);
+        SetCommand(m_activeCommand, disp);
+        BSTR commandText = nullptr;
+        command->get_CommandText(&commandText);
+        m_source = commandText ? commandText : L"";
+        SysFreeString(commandText);
+    } else {
+        SetCommand(m_activeCommand, nullptr);
+    }
+    m_pending = std::move(results);
+    hr = OpenNext(nullptr);
+    return FAILED(hr) ? hr : S_OK;
+}
+
+HRESULT CRecordset::RunSource(CCommand* command, const std::wstring& text, LONG options, ResultCollector& results)
+{
     if (command) {
         CConnection* connection = nullptr;
-        HRESULT hr = command->Run(nullptr, Options, *results, &connection, __uuidof(_Recordset), kSource);
+        HRESULT hr = command->Run(nullptr, options, results, &connection, __uuidof(_Recordset), kSource);
         if (FAILED(hr))
             return hr;
         SetConnection(connection);
-    } else {
-        if (!m_connection || !m_connection->IsOpen())
-            return Error(adErrInvalidConnection);
-        if (text.empty())
-            return ProviderError(m_connection->ErrorsObject(),
-                                 {ErrorRecord{kDbNoCommand, 0, L"", L"Command text was not set for the command object.",
-                                              kProviderSource}},
-                                 __uuidof(_Recordset));
-        LONG type = Options == adOptionUnspecified ? adCmdUnspecified : (Options & (0x0F | adCmdFile | adCmdTableDirect));
-        RunRequest request;
-        if (type == adCmdTable || type == adCmdTableDirect)
-            request.text = L"SELECT * FROM " + text;
-        else if (type == adCmdStoredProc) {
-            request.text = text;
-            request.procedure = true;
-        } else
-            request.text = text;
-        HRESULT hr = m_connection->Run(request, *results, __uuidof(_Recordset), kSource);
-        if (FAILED(hr))
-            return hr;
+        return S_OK;
     }
-    m_pending = std::move(results);
-    HRESULT hr = OpenNext(nullptr);
-    return FAILED(hr) ? hr : S_OK;
+    if (!m_connection || !m_connection->IsOpen())
+        return Error(adErrInvalidConnection);
+    if (text.empty())
+        return ProviderError(m_connection->ErrorsObject(),
+                             {ErrorRecord{kDbNoCommand, 0, L"", L"Command text was not set for the command object.",
+                                          kProviderSource}},
+                             __uuidof(_Recordset));
+    LONG type = options == adOptionUnspecified ? adCmdUnspecified : (options & (0x0F | adCmdFile | adCmdTableDirect));
+    RunRequest request;
+    if (type == adCmdTable || type == adCmdTableDirect)
+        request.text = L"SELECT * FROM " + text;
+    else if (type == adCmdStoredProc) {
+        request.text = text;
+        request.procedure = true;
+    } else
+        request.text = text;
+    return m_connection->Run(request, results, __uuidof(_Recordset), kSource);
 }
 
 HRESULT CRecordset::raw_Close()
@@ -299,19 +345,44 @@ HRESULT CRecordset::raw_Close()
     return S_OK;
 }
 
+// Requery is Close and Open in one: the source runs again (a Command with
+// its current parameter values, or the text on the recordset's connection,
+// which after a disconnect must have been set again), its rows replace the
+// old ones, pending changes are given up, Filter and Sort are cleared and
+// the first record is current. The Fields the program holds stay bound. A
+// record being edited or added refuses it, as ADO does; when the source
+// fails, the rows read before stay as they were.
 HRESULT CRecordset::raw_Requery(LONG Options)
 {
     HRESULT hr = CheckOpen();
     if (FAILED(hr))
         return hr;
+    if (m_state->editMode != adEditNone)
+        return Error(adErrIllegalOperation);
     if (m_fabricated)  // nothing to run again
         return Error(adErrFeatureNotAvailable);
-    raw_Close();
-    VARIANT missing;
-    VariantInit(&missing);
-    missing.vt = VT_ERROR;
-    missing.scode = DISP_E_PARAMNOTFOUND;
-    return raw_Open(missing, missing, m_cursorType, m_lockType, Options == adOptionUnspecified ? m_options : Options);
+    if (Options != adOptionUnspecified && (Options & (adExecuteNoRecords | adExecuteStream)))
+        return Error(adErrInvalidArgument);
+    LONG options = m_options;
+    if (Options != adOptionUnspecified) {
+        // Execute options join the source's type unless a type is given.
+        const LONG typeBits = 0x0F | adCmdFile | adCmdTableDirect;
+        options = (Options & typeBits) || m_options == adOptionUnspecified ? Options
+                                                                           : (Options | (m_options & typeBits));
+    }
+    CCommand* command = m_activeCommand ? ImplOf<CCommand>(m_activeCommand) : nullptr;
+    auto results = std::make_unique<ResultCollector>();
+    hr = RunSource(command, m_source, command ? Options : options, *results);
+    if (FAILED(hr))
+        return hr;
+    m_pending = std::move(results);
+    hr = OpenNext(nullptr, true);
+    if (hr == S_FALSE) {
+        // The source gave no rows set this time: the recordset stays closed, as after Close.
+        m_pending.reset();
+        return S_OK;
+    }
+    return hr;
 }
 
 HRESULT CRecordset::raw_NextRecordset(VARIANT* RecordsAffected, _Recordset** ppiRs)
@@ -352,19 +423,35 @@ HRESULT CRecordset::get_Properties(Properties** ppvObject)
     return S_OK;
 }
 
+// An open client cursor may be disconnected (Nothing) and connected again
+// (a Connection, or a connection string that opens one): its rows, position,
+// Filter, Sort, pending changes and clones stay as they are, and UpdateBatch
+// writes through whatever connection is set when it runs. A server cursor's
+// connection cannot change while it is open, nor that of a recordset bound
+// to a Command.
+HRESULT CRecordset::CheckConnectionChange()
+{
+    if (m_sourceCommand && IsOpen())
+        return Error(adErrBoundToCommand);
+    if (IsOpen() && m_location != adUseClient)
+        return Error(adErrObjectOpen);
+    return S_OK;
+}
+
 HRESULT CRecordset::putref_ActiveConnection(IDispatch* pconn)
 {
+    HRESULT hr = CheckConnectionChange();
+    if (FAILED(hr))
+        return hr;
     if (!pconn) {
-        // Disconnecting keeps the rows of a client cursor.
-        if (IsOpen() && m_location != adUseClient)
-            return Error(adErrObjectOpen);
         SetConnection(nullptr);
         return S_OK;
     }
-    if (IsOpen())
-        return Error(adErrObjectOpen);
     CConnection* connection = ImplOf<CConnection>(pconn);
     if (!connection)
+        return Error(adErrInvalidConnection);
+    // Reconnecting rows that are open needs a connection that is open too.
+    if (IsOpen() && !connection->IsOpen())
         return Error(adErrInvalidConnection);
     SetConnection(connection);
     return S_OK;
@@ -381,16 +468,18 @@ HRESULT CRecordset::put_ActiveConnection(VARIANT vConn)
         return hr;
     }
     const VARIANT& d = Deref(vConn);
-    if (d.vt == VT_EMPTY || d.vt == VT_NULL)
+    if (d.vt == VT_EMPTY || d.vt == VT_NULL || (d.vt == VT_DISPATCH && !d.pdispVal) ||
+        (d.vt == VT_UNKNOWN && !d.punkVal))
         return putref_ActiveConnection(nullptr);
     std::wstring text;
     if (!TextOf(vConn, text))
         return Error(adErrInvalidArgument);
-    if (IsOpen())
-        return Error(adErrObjectOpen);
+    HRESULT hr = CheckConnectionChange();
+    if (FAILED(hr))
+        return hr;
     // A connection string: the recordset opens a connection of its own.
     ATL::CComObject<CConnection>* connection = nullptr;
-    HRESULT hr = ATL::CComObject<CConnection>::CreateInstance(&connection);
+    hr = ATL::CComObject<CConnection>::CreateInstance(&connection);
     if (FAILED(hr))
         return hr;
     connection->AddRef();
@@ -407,9 +496,11 @@ HRESULT CRecordset::get_ActiveConnection(VARIANT* pvar)
 {
     if (!pvar)
         return E_POINTER;
+    // Without a connection: a null object reference (Nothing), as in ADO.
     VariantInit(pvar);
+    pvar->vt = VT_DISPATCH;
+    pvar->pdispVal = nullptr;
     if (m_connection) {
-        pvar->vt = VT_DISPATCH;
         pvar->pdispVal = static_cast<_Connection*>(m_connection);
         pvar->pdispVal->AddRef();
     }
@@ -422,11 +513,7 @@ HRESULT CRecordset::putref_Source(IDispatch* pcmd)
         return Error(adErrObjectOpen);
     if (pcmd && !ImplOf<CCommand>(pcmd))
         return Error(adErrInvalidArgument);
-    if (pcmd)
-        pcmd->AddRef();
-    if (m_sourceCommand)
-        m_sourceCommand->Release();
-    m_sourceCommand = pcmd;
+    SetCommand(m_sourceCommand, pcmd);
     return S_OK;
 }
 
@@ -435,10 +522,7 @@ HRESULT CRecordset::put_Source(BSTR bstrConn)
     if (IsOpen())
         return Error(adErrObjectOpen);
     m_source = bstrConn ? bstrConn : L"";
-    if (m_sourceCommand) {
-        m_sourceCommand->Release();
-        m_sourceCommand = nullptr;
-    }
+    SetCommand(m_sourceCommand, nullptr);
     return S_OK;
 }
 
@@ -447,11 +531,12 @@ HRESULT CRecordset::get_Source(VARIANT* pvSource)
     if (!pvSource)
         return E_POINTER;
     VariantInit(pvSource);
-    if (m_sourceCommand) {
-        pvSource->vt = VT_DISPATCH;
-        pvSource->pdispVal = m_sourceCommand;
-        m_sourceCommand->AddRef();
-        return S_OK;
+    // Always a text, as in ADO: a Command source gives its CommandText.
+    if (m_sourceCommand && !IsOpen()) {
+        if (CCommand* command = ImplOf<CCommand>(m_sourceCommand)) {
+            pvSource->vt = VT_BSTR;
+            return command->get_CommandText(&pvSource->bstrVal);
+        }
     }
     pvSource->vt = VT_BSTR;
     pvSource->bstrVal = SysAllocString(m_source.c_str());
@@ -710,15 +795,17 @@ HRESULT CRecordset::raw_Supports(CursorOptionEnum CursorOptions, VARIANT_BOOL* p
         return hr;
     const LONG scrollable = adMovePrevious | adBookmark | adApproxPosition | adHoldRecords | adFind;
     LONG offered = ForwardOnly() ? 0 : scrollable;
-    if (m_fabricated || (m_lockType == adLockBatchOptimistic && m_location == adUseClient))
+    if (m_fabricated || m_lockType != adLockReadOnly)
         offered |= adAddNew | adDelete | adUpdate;
+    if (m_lockType == adLockBatchOptimistic && m_location == adUseClient)
+        offered |= adUpdateBatch | adResync;
     *pb = (CursorOptions & ~offered) == 0 ? VARIANT_TRUE : VARIANT_FALSE;
     return S_OK;
 }
 
 // ---------------------------------------------------------------------------
-// Saving (adPersistXML): the rows of the current view with their current
-// values, into a new file (or the file the recordset was opened from), an
+// Saving (adPersistXML): the rows of the current view with their pending
+// changes, into a new file (or the file the recordset was opened from), an
 // ADODB.Stream (at its position) or another IStream.
 
 HRESULT CRecordset::raw_Save(VARIANT Destination, PersistFormatEnum PersistFormat)
@@ -730,8 +817,17 @@ HRESULT CRecordset::raw_Save(VARIANT Destination, PersistFormatEnum PersistForma
         return Error(adErrFeatureNotAvailable);  // the binary format is not written here
     if (FAILED(hr = LeaveRecord()))
         return hr;
+    // The rows of the view; without a filter also the deleted rows a batch
+    // still has to write back.
+    std::vector<uint32_t> positions = m_state->view;
+    if (m_state->filterKind == RecordsetState::FilterKind::None) {
+        const RowSet& rows = *m_state->rows;
+        for (size_t i = 0; i < rows.RowCount(); ++i)
+            if (!rows.RowAt(i).removed && (rows.RowAt(i).status & adRecDeleted))
+                positions.push_back(static_cast<uint32_t>(i));
+    }
     std::string xml;
-    if (FAILED(SaveRowsetXml(*m_state->rows, m_state->view, xml)))
+    if (FAILED(SaveRowsetXml(*m_state->rows, positions, xml)))
         return Error(adErrFeatureNotAvailable);
     if (IUnknown* object = ObjectOf(Destination)) {
         if (CStream* stream = CStream::Of(object)) {

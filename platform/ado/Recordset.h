@@ -2,7 +2,9 @@
 // procedure or a Command; server forward-only and client static cursors (both
 // read the whole result when they open, because the engine hands over complete
 // results; forward-only differs in what it allows: no moving back, no count);
-// GetRows, GetString and NextRecordset (Recordset.cpp). The client cursor
+// GetRows, GetString and NextRecordset; Requery; disconnecting an open client
+// recordset from its connection and connecting it again; Save and Open of
+// persisted rowsets (Recordset.cpp). The client cursor
 // engine over the same rows: moving, BOF/EOF, RecordCount, AbsolutePosition
 // and pages, Bookmark and CompareBookmarks, Filter, Sort, Find and Clone
 // (RecordsetCursor.cpp); fabricated recordsets and editing: AddNew, Update,
@@ -21,6 +23,7 @@
 namespace tqx::ado {
 
 class CConnection;
+class CCommand;
 
 class CRecordset : public ATL::CComObjectRootEx<ATL::CComMultiThreadModel>,
                    public ATL::CComCoClass<CRecordset, &__uuidof(ADODB::Recordset)>,
@@ -45,11 +48,18 @@ public:
     // A recordset over what a connection (or command) ran: the first result
     // set, the rest kept for NextRecordset. A text without result sets gives a
     // closed recordset, as ADO does.
+    // A command's Execute passes itself: Requery runs it again with the
+    // values its Parameters hold then.
     static HRESULT CreateOpen(CConnection* connection, const std::wstring& source,
                               std::unique_ptr<ResultCollector> results, ADODB::CursorLocationEnum location,
-                              ADODB::_Recordset** out);
+                              ADODB::_Recordset** out, IDispatch* command = nullptr);
 
     CRecordset* AsRecordset() override { return this; }
+
+    // The connection pending changes are written through: the one set now
+    // (after a disconnect and a reconnect, the new one). Not AddRef'd; fails
+    // with adErrInvalidConnection when there is none or it is closed.
+    HRESULT ConnectionForWrite(CConnection*& out);
 
     // _ADO
     HRESULT get_Properties(ADODB::Properties** ppvObject) override;
@@ -120,7 +130,8 @@ public:
 
 private:
     // Takes an opened state: binds the fields, builds the view, wires editing.
-    HRESULT Attach(std::shared_ptr<RecordsetState> state);
+    // keepFields: the Field objects stay and read the new rows (Requery).
+    HRESULT Attach(std::shared_ptr<RecordsetState> state, bool keepFields = false);
     // Opens the structure Fields.Append described, without a connection.
     HRESULT OpenFabricated(std::shared_ptr<RecordsetState> state);
     // CheckOpen, then brings the view up to date with the clones' changes.
@@ -140,12 +151,21 @@ private:
     bool IsOpen() const { return m_state && m_state->open; }
     bool ForwardOnly() const { return m_cursorType == ADODB::adOpenForwardOnly; }
     // Takes the next result set of m_pending into this recordset.
-    HRESULT OpenNext(int64_t* rowsAffected);
+    HRESULT OpenNext(int64_t* rowsAffected, bool keepFields = false);
     void SetConnection(CConnection* connection);
     HRESULT NotYet();
+    // Runs the source (a Command with its parameters, or a text of the
+    // given options on the connection) into results; the connection a
+    // Command ran on becomes the recordset's.
+    HRESULT RunSource(CCommand* command, const std::wstring& text, LONG options, ResultCollector& results);
+    // Sets the command the rows came from (AddRef'd; null for none).
+    void SetCommand(IDispatch*& slot, IDispatch* command);
+    // Whether ActiveConnection may change now (see putref_ActiveConnection).
+    HRESULT CheckConnectionChange();
 
     CConnection* m_connection = nullptr;  // AddRef'd
-    IDispatch* m_sourceCommand = nullptr; // AddRef'd
+    IDispatch* m_sourceCommand = nullptr; // AddRef'd: Source set to a Command (Open or putref_Source)
+    IDispatch* m_activeCommand = nullptr; // AddRef'd: the Command the rows came from, for Requery
     std::wstring m_source;
     LONG m_options = ADODB::adCmdText;  // the Open options, for Requery
     ADODB::CursorLocationEnum m_location = ADODB::adUseServer;

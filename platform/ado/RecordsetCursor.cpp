@@ -27,7 +27,7 @@ HRESULT CantFetchBackwards(CConnection* connection)
 
 } // namespace
 
-HRESULT CRecordset::Attach(std::shared_ptr<RecordsetState> state)
+HRESULT CRecordset::Attach(std::shared_ptr<RecordsetState> state, bool keepFields)
 {
     state->open = true;
     state->defining = false;
@@ -35,7 +35,9 @@ HRESULT CRecordset::Attach(std::shared_ptr<RecordsetState> state)
     state->Rebuild(true);
     const bool sameFields = m_fields->Definition() == state;
     m_state = std::move(state);
-    return sameFields ? S_OK : m_fields->Bind(m_state);
+    if (sameFields)
+        return S_OK;
+    return keepFields ? m_fields->Rebind(m_state) : m_fields->Bind(m_state);
 }
 
 HRESULT CRecordset::CheckCursor()

@@ -1,18 +1,22 @@
 // Editing in the client cursor engine of ADODB.Recordset (see Recordset.h):
 // fabricated recordsets (opened from Fields.Append without a connection),
 // AddNew, Field.Value, Update, CancelUpdate, Delete, EditMode and record
-// Status.
+// Status; UpdateBatch, CancelBatch and Resync.
 //
 // Values are changed in place in the row's current values, so clones see
-// them at once; the original values stay beside them. A fabricated recordset
-// with immediate updates (any lock but adLockBatchOptimistic) has nothing to
-// write to: Update commits the values locally (they become the originals and
+// them at once; the original values stay beside them. In immediate mode (any
+// lock but adLockBatchOptimistic) Update and Delete write the row to the
+// server at once (WriteBack.h); a recordset without a connection has nothing
+// to write to and commits the values locally (they become the originals and
 // the row is adRecUnmodified). In batch mode rows keep their pending status
-// (adRecNew, adRecModified, adRecDeleted) and originals for UpdateBatch.
-// Writing back to the server is not here yet: a connected recordset takes
-// edits only in batch mode, where they wait.
+// (adRecNew, adRecModified, adRecDeleted) and originals until UpdateBatch
+// writes them or CancelBatch drops them.
+#include <algorithm>
+
+#include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/VariantArgs.h"
+#include "platform/ado/WriteBack.h"
 
 using namespace ADODB;
 
@@ -68,6 +72,50 @@ bool ListItems(const VARIANT& list, std::vector<_variant_t>& out)
     return true;
 }
 
+bool ValidAffect(AffectEnum affect)
+{
+    return affect == adAffectCurrent || affect == adAffectGroup || affect == adAffectAll ||
+           affect == adAffectAllChapters;
+}
+
+// The rows an AffectRecords argument names: the current record (also one
+// just deleted), the rows the filter lets through (deleted ones too), or
+// every row, hidden ones included. False when there is no current record.
+bool RowsToAffect(const RecordsetState& s, AffectEnum affect, std::vector<size_t>& out)
+{
+    out.clear();
+    const RowSet& rows = *s.rows;
+    if (affect == adAffectCurrent) {
+        if (s.HasCurrent())
+            out.push_back(s.Current());
+        else if (s.onDeleted && s.deletedRow >= 0)
+            out.push_back(static_cast<size_t>(s.deletedRow));
+        else
+            return false;
+        return true;
+    }
+    const bool group = affect == adAffectGroup && s.filterKind != RecordsetState::FilterKind::None;
+    for (size_t i = 0; i < rows.RowCount(); ++i) {
+        const RowSet::Row& r = rows.RowAt(i);
+        if (r.removed)
+            continue;
+        if (group) {
+            bool in = false;
+            switch (s.filterKind) {
+            case RecordsetState::FilterKind::Criteria: in = s.filter->Matches(rows, i); break;
+            case RecordsetState::FilterKind::Bookmarks:
+                in = std::binary_search(s.filterIds.begin(), s.filterIds.end(), r.id);
+                break;
+            default: in = s.Visible(i); break;
+            }
+            if (!in)
+                continue;
+        }
+        out.push_back(i);
+    }
+    return true;
+}
+
 } // namespace
 
 HRESULT CRecordset::OpenFabricated(std::shared_ptr<RecordsetState> state)
@@ -86,7 +134,9 @@ HRESULT CRecordset::CheckEditable()
     HRESULT hr = CheckOpen();
     if (FAILED(hr))
         return hr;
-    if (m_lockType == adLockReadOnly || ForwardOnly() || (!m_fabricated && !BatchMode()))
+    // A forward-only cursor holds its rows here too, so an updatable lock
+    // edits it like a static one (as SQL Server's updatable server cursors).
+    if (m_lockType == adLockReadOnly)
         return Error(adErrFeatureNotAvailable);
     return S_OK;
 }
@@ -202,7 +252,20 @@ HRESULT CRecordset::raw_Update(VARIANT FieldsArg, VARIANT ValuesArg)
         return S_OK;
     const size_t row = static_cast<size_t>(s.editRow);
     const uint32_t status = s.rows->RowAt(row).status;
-    if (!BatchMode()) {
+    if (!BatchMode() && m_connection) {
+        // Immediate mode: the row goes to the server now. When that fails
+        // the edit stays, for the program to mend or cancel.
+        if (s.editMode == adEditInProgress && !(status & adRecNew))
+            s.rows->SetStatus(row, adRecModified);
+        CConnection* connection = nullptr;
+        if (FAILED(hr = ConnectionForWrite(connection)))
+            return hr;
+        WriteResult result;
+        hr = WritePending(*connection, *s.rows, {row}, WriteOptionsOf(*m_properties), result, __uuidof(_Recordset));
+        if (FAILED(hr))
+            return hr;
+        s.Sync();
+    } else if (!BatchMode()) {
         // Nothing to write to: the values become the record's own.
         s.rows->Commit(row);
         s.rows->SetStatus(row, adRecUnmodified);
@@ -241,6 +304,8 @@ HRESULT CRecordset::raw_CancelUpdate()
         s.rows->Revert(row);
         for (size_t c = 0; c < s.editBackup.size(); ++c)
             s.rows->SetValue(row, c, s.editBackup[c]);
+        if (!BatchMode())
+            s.rows->SetStatus(row, adRecUnmodified);  // after an Update the server refused
     }
     s.editMode = adEditNone;
     s.editRow = -1;
@@ -265,6 +330,40 @@ HRESULT CRecordset::raw_Delete(AffectEnum AffectRecords)
     }
     if (s.editMode == adEditInProgress)
         raw_CancelUpdate();
+    if (!BatchMode() && m_connection) {
+        // Immediate mode: the server's rows go first; a row it keeps stays here.
+        std::vector<size_t> targets;
+        if (AffectRecords == adAffectCurrent) {
+            if (!s.HasCurrent())
+                return Error(adErrNoCurrentRecord);
+            targets.push_back(s.Current());
+        } else {
+            targets.assign(s.view.begin(), s.view.end());
+        }
+        std::vector<size_t> sent;
+        for (size_t row : targets)
+            if (!(s.rows->RowAt(row).status & adRecNew)) {
+                s.rows->Revert(row);
+                s.rows->SetStatus(row, adRecDeleted);
+                sent.push_back(row);
+            }
+        CConnection* connection = nullptr;
+        if (FAILED(hr = ConnectionForWrite(connection))) {
+            for (size_t row : sent)
+                s.rows->SetStatus(row, adRecUnmodified);
+            return hr;
+        }
+        WriteResult result;
+        hr = WritePending(*connection, *s.rows, sent, WriteOptionsOf(*m_properties), result, __uuidof(_Recordset));
+        for (size_t row : sent)
+            if (!s.rows->RowAt(row).removed)
+                s.rows->SetStatus(row, (s.rows->RowAt(row).status & ~static_cast<uint32_t>(adRecDeleted)) |
+                                           adRecUnmodified);
+        if (FAILED(hr)) {
+            s.Sync();
+            return hr;
+        }
+    }
     auto deleteRow = [&](size_t row) {
         if (!BatchMode() || (s.rows->RowAt(row).status & adRecNew)) {
             // Nothing on the server to delete: the row simply goes.
@@ -329,15 +428,87 @@ HRESULT CRecordset::get_Status(LONG* pl)
 }
 
 // ---------------------------------------------------------------------------
-// Writing back to the server and persistence come later.
+// Writing back to the server (WriteBack.h) through the connection the
+// recordset has now (after a disconnect and a reconnect, the new one).
 
-HRESULT CRecordset::raw_UpdateBatch(AffectEnum) { return NotYet(); }
-HRESULT CRecordset::raw_CancelBatch(AffectEnum)
+HRESULT CRecordset::raw_UpdateBatch(AffectEnum AffectRecords)
 {
     HRESULT hr = CheckOpen();
-    return FAILED(hr) ? hr : S_OK;
+    if (FAILED(hr))
+        return hr;
+    m_state->Sync();
+    if (!ValidAffect(AffectRecords))
+        return Error(adErrInvalidArgument);
+    if (m_lockType == adLockReadOnly)
+        return Error(adErrFeatureNotAvailable);
+    // The record being edited is saved first, as ADO does.
+    if (FAILED(hr = LeaveRecord()))
+        return hr;
+    RecordsetState& s = *m_state;
+    std::vector<size_t> rows;
+    if (!RowsToAffect(s, AffectRecords, rows))
+        return Error(adErrNoCurrentRecord);
+    CConnection* connection = nullptr;
+    if (FAILED(hr = ConnectionForWrite(connection)))
+        return hr;
+    WriteResult result;
+    hr = WritePending(*connection, *s.rows, rows, WriteOptionsOf(*m_properties), result, __uuidof(_Recordset));
+    s.rows->SetAffected(std::move(result.affected));
+    s.Sync();
+    return hr;
 }
-HRESULT CRecordset::raw_Resync(AffectEnum, LONG) { return NotYet(); }
+
+HRESULT CRecordset::raw_CancelBatch(AffectEnum AffectRecords)
+{
+    HRESULT hr = CheckOpen();
+    if (FAILED(hr))
+        return hr;
+    m_state->Sync();
+    if (!ValidAffect(AffectRecords))
+        return Error(adErrInvalidArgument);
+    RecordsetState& s = *m_state;
+    if (s.editMode != adEditNone)
+        raw_CancelUpdate();
+    std::vector<size_t> rows;
+    if (!RowsToAffect(s, AffectRecords, rows))
+        return Error(adErrNoCurrentRecord);
+    std::vector<uint32_t> ids;
+    for (size_t row : rows)
+        ids.push_back(s.rows->RowAt(row).id);
+    const bool restored = CancelPending(*s.rows, rows);
+    s.rows->SetAffected(std::move(ids));
+    if (restored || s.onDeleted)
+        s.Rebuild(false);  // deleted rows come back into the view
+    else
+        s.Sync();
+    return S_OK;
+}
+
+HRESULT CRecordset::raw_Resync(AffectEnum AffectRecords, LONG ResyncValues)
+{
+    HRESULT hr = CheckOpen();
+    if (FAILED(hr))
+        return hr;
+    m_state->Sync();
+    if (!ValidAffect(AffectRecords) || (ResyncValues != kResyncAllValues && ResyncValues != kResyncUnderlyingValues))
+        return Error(adErrInvalidArgument);
+    if (FAILED(hr = LeaveRecord()))
+        return hr;
+    RecordsetState& s = *m_state;
+    std::vector<size_t> rows;
+    if (!RowsToAffect(s, AffectRecords, rows))
+        return Error(adErrNoCurrentRecord);
+    CConnection* connection = nullptr;
+    if (FAILED(hr = ConnectionForWrite(connection)))
+        return hr;
+    WriteResult result;
+    hr = ResyncRows(*connection, *s.rows, rows, WriteOptionsOf(*m_properties), ResyncValues, result,
+                    __uuidof(_Recordset));
+    s.rows->SetAffected(std::move(result.affected));
+    s.Sync();
+    return hr;
+}
+
 HRESULT CRecordset::raw_Cancel() { return S_OK; }
 
 } // namespace tqx::ado

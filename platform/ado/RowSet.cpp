@@ -20,6 +20,9 @@ RowSet::~RowSet()
         if (row.original)
             for (VARIANT& v : *row.original)
                 VariantClear(&v);
+        if (row.underlying)
+            for (VARIANT& v : *row.underlying)
+                VariantClear(&v);
     }
     for (PGresult* r : m_results)
         PQclear(r);
@@ -68,6 +71,7 @@ void RowSet::SetColumns(const std::vector<tsql::ColumnInfo>& info, const PGresul
         if (ci) {
             c.baseTable = ci->baseTable;
             c.baseColumn = ci->baseColumn;
+            c.identity = ci->identity;
         }
         m_columns.push_back(std::move(c));
     }
@@ -262,6 +266,9 @@ HRESULT RowSet::SetValue(size_t row, size_t column, const VARIANT& value)
     VARIANT& slot = (*r.current)[column];
     VariantClear(&slot);
     slot = converted;  // takes over the converted value
+    if (r.touched.size() < m_columns.size())
+        r.touched.resize(m_columns.size(), false);
+    r.touched[column] = true;
     return S_OK;
 }
 
@@ -275,6 +282,7 @@ void RowSet::Commit(size_t row)
             VariantClear(&v);
     r.original = std::move(r.current);
     r.result = kLocal;
+    r.touched.clear();
 }
 
 void RowSet::Revert(size_t row)
@@ -285,6 +293,54 @@ void RowSet::Revert(size_t row)
     for (VARIANT& v : *r.current)
         VariantClear(&v);
     r.current.reset();
+    r.touched.clear();
+}
+
+HRESULT RowSet::UnderlyingValue(size_t row, size_t column, VARIANT* out) const
+{
+    const Row& r = m_rows[row];
+    if (r.underlying)
+        return VariantCopy(out, &(*r.underlying)[column]);
+    return OriginalValue(row, column, out);
+}
+
+namespace {
+// A fresh vector of copies of the values.
+std::unique_ptr<std::vector<VARIANT>> CopyValues(const std::vector<_variant_t>& values)
+{
+    auto out = std::make_unique<std::vector<VARIANT>>(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        VariantInit(&(*out)[i]);
+        VariantCopy(&(*out)[i], &values[i]);
+    }
+    return out;
+}
+void ClearValues(std::unique_ptr<std::vector<VARIANT>>& values)
+{
+    if (!values)
+        return;
+    for (VARIANT& v : *values)
+        VariantClear(&v);
+    values.reset();
+}
+} // namespace
+
+void RowSet::SetUnderlying(size_t row, const std::vector<_variant_t>& values)
+{
+    Row& r = m_rows[row];
+    ClearValues(r.underlying);
+    r.underlying = CopyValues(values);
+}
+
+void RowSet::AcceptValues(size_t row, const std::vector<_variant_t>& values)
+{
+    Row& r = m_rows[row];
+    ClearValues(r.current);
+    ClearValues(r.original);
+    ClearValues(r.underlying);
+    r.original = CopyValues(values);
+    r.result = kLocal;
+    r.touched.clear();
 }
 
 void RowSet::Remove(size_t row)

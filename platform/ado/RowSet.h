@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/ado/ValueConvert.h"
+#include "platform/com/ComVariantT.h"
 #include "platform/tsql/Session.h"
 
 namespace tqx::ado {
@@ -36,6 +37,8 @@ struct Column {
     // Decimals written to the column are rounded to its scale: server columns,
     // and fabricated ones whose NumericScale the program set.
     bool roundToScale = false;
+    // The server numbers it (IDENTITY): never written, read back after an insert.
+    bool identity = false;
 };
 
 class PLATFORM_API RowSet {
@@ -51,6 +54,12 @@ public:
         // Original values of a row without a server result (fabricated,
         // added, or committed locally); null for a new row: all NULL.
         std::unique_ptr<std::vector<VARIANT>> original;
+        // The server's values as last re-read (Resync, a conflict), when they
+        // may differ from the originals; null: the originals.
+        std::unique_ptr<std::vector<VARIANT>> underlying;
+        // Columns given a value since the row was last committed (an insert
+        // writes these, leaving the others to the server's defaults).
+        std::vector<bool> touched;
     };
     static constexpr uint32_t kLocal = 0xFFFFFFFFu;  // Row::result of a row held here
 
@@ -102,6 +111,19 @@ public:
     void Commit(size_t row);
     // Drops the current values (back to the original ones).
     void Revert(size_t row);
+    bool Touched(size_t row, size_t column) const
+    {
+        const Row& r = m_rows[row];
+        return column < r.touched.size() && r.touched[column];
+    }
+    // The server's value as last read: the underlying value if a re-read
+    // left one, else the original.
+    HRESULT UnderlyingValue(size_t row, size_t column, VARIANT* out) const;
+    // Keeps what a re-read found on the server (one value per column).
+    void SetUnderlying(size_t row, const std::vector<_variant_t>& values);
+    // The server took the row: `values` (one per column) become its original
+    // values; current and underlying values are dropped.
+    void AcceptValues(size_t row, const std::vector<_variant_t>& values);
     void SetStatus(size_t row, uint32_t status) { m_rows[row].status = status; }
     // Marks a row deleted but keeps it for the batch (views drop it).
     void MarkDeleted(size_t row)

@@ -97,7 +97,7 @@ struct TableRef;
 using TableRefPtr = std::unique_ptr<TableRef>;
 
 struct TableRef {
-    enum Kind : uint8_t { Named, Derived, Join, Variable } kind = Named;
+    enum Kind : uint8_t { Named, Derived, Join, Variable, Function } kind = Named;
     uint32_t offset = 0;
     QualifiedName name;               // Named: the table, view or #temp
     std::wstring alias;
@@ -107,6 +107,8 @@ struct TableRef {
     JoinKind join = JoinKind::None;   // Join
     TableRefPtr left, right;
     ExprPtr on;
+    std::vector<ExprPtr> args;        // Function: a table-valued function, dbo.fn(1, 2) or
+                                      // ::fn_listextendedproperty(...) (name without the ::)
 };
 
 struct SelectItem {
@@ -161,12 +163,24 @@ struct ColumnDef {
     ExprPtr computed;          // name AS expr
 };
 
+// A constraint of ALTER TABLE ... ADD [CONSTRAINT name] ...
+struct TableConstraint {
+    enum Kind : uint8_t { PrimaryKey, Unique, ForeignKey, Check, Default } kind = PrimaryKey;
+    std::wstring name;                 // empty: the server names it
+    std::vector<std::wstring> columns; // the key; DEFAULT: the column of FOR column
+    QualifiedName references;          // FOREIGN KEY: REFERENCES table (refColumns)
+    std::vector<std::wstring> refColumns;
+    std::wstring onDelete, onUpdate;   // NO ACTION, CASCADE, SET NULL, SET DEFAULT
+    ExprPtr expr;                      // CHECK (expr), DEFAULT expr
+};
+
 struct VariableDecl {
     std::wstring name;
     TypeName type;             // empty name for a table variable
     ExprPtr initial;
     bool isTable = false;
     std::vector<ColumnDef> tableColumns; // DECLARE @t TABLE (...)
+    std::vector<std::wstring> primaryKey; // ... PRIMARY KEY (a, b)
 };
 
 
@@ -182,6 +196,15 @@ enum class StmtKind : uint8_t {
     Exec, ExecString, Print, Raiserror,
     BeginTran, CommitTran, RollbackTran, SaveTran,
     CreateTable, DropTable, CreateIndex, DropIndex, CreateView, AlterTable, Go, Empty,
+    TryCatch,      // BEGIN TRY body END TRY BEGIN CATCH elseBody END CATCH
+    Cursor,        // option: DECLARE (select), OPEN, FETCH (optionValue: NEXT, PRIOR, FIRST, LAST,
+                   // ABSOLUTE, RELATIVE with `top`; exprs: the INTO variables), CLOSE, DEALLOCATE
+    CreateTrigger, AlterTrigger, DropTrigger, EnableTrigger,
+    Use,           // USE target; `body` holds the statements after it in the same list (see `rest`)
+    DropObject,    // DROP PROCEDURE | VIEW | FUNCTION (option) of `objects`
+    CreateDatabase, DropDatabase, AlterDatabase, // target; ALTER: SET option [=] optionValue
+    Ignored,       // statements with nothing to do on this server (option says which):
+                   // DROP FULLTEXT INDEX/CATALOG, BACKUP LOG ... WITH TRUNCATE_ONLY
 };
 
 struct Statement {
@@ -197,6 +220,9 @@ struct Statement {
     std::vector<std::wstring> columns;           // INSERT column list
     std::vector<std::vector<ExprPtr>> values;    // INSERT VALUES rows
     bool defaultValues = false;
+    // INSERT/UPDATE ... OUTPUT INSERTED.x, DELETE ... OUTPUT DELETED.x: the
+    // returned columns (only the items of this select are used)
+    SelectPtr output;
     std::vector<Assignment> assignments;         // UPDATE SET, SET @v
     std::vector<TableRefPtr> from;               // UPDATE/DELETE ... FROM
     ExprPtr where;
@@ -225,6 +251,34 @@ struct Statement {
     bool unique = false;
     bool clustered = false;
     bool ifExists = false;
+    // cursors: the cursor's name; GLOBAL (lives with the session) or LOCAL
+    std::wstring cursor;
+    bool globalCursor = false;
+    // CREATE TABLE: PRIMARY KEY (a, b) written as a table constraint
+    std::vector<std::wstring> primaryKey;
+    // CREATE/ALTER/DROP TRIGGER, ENABLE/DISABLE TRIGGER (also ALTER TABLE t
+    // ENABLE/DISABLE TRIGGER): the trigger names (none for ALL), the events
+    // (INSERT, UPDATE, DELETE) and whether the trigger is switched on; the
+    // table is `target`, the trigger's statements `body`.
+    std::vector<QualifiedName> triggers;
+    std::vector<std::wstring> triggerEvents;
+    bool insteadOf = false;
+    bool enable = false;
+    // ALTER TABLE: alterAction is ADD (columns in tableColumns, constraints in
+    // `constraints`), DROP COLUMN / DROP CONSTRAINT (names in `columns`), ALTER
+    // COLUMN (tableColumns[0]), NOCHECK / CHECK (constraint names in `columns`,
+    // none for ALL); withNoCheck: WITH NOCHECK ADD.
+    std::wstring alterAction;
+    std::vector<TableConstraint> constraints;
+    bool withNoCheck = false;
+    // DROP PROCEDURE/VIEW/FUNCTION: the objects.
+    std::vector<QualifiedName> objects;
+    // USE: the text of the statements after it in the same list, which bind
+    // against the new database's catalog once the session is there; its
+    // offset in the batch and the number of ? markers before it.
+    std::wstring rest;
+    uint32_t restOffset = 0;
+    int32_t restMarkerBase = 0;
 };
 
 // A parsed batch: the statements of one text, in order.

@@ -12,6 +12,7 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/tsql/Catalog.h"
+#include "platform/tsql/Compat.h"
 #include "platform/tsql/Lexer.h"
 
 namespace tqx::tsql {
@@ -47,6 +48,12 @@ std::string PgIdent(const std::string& name)
         q += c;
     }
     return q + "\"";
+}
+
+bool IdentityItem(const SelectItem& item)
+{
+    const Expr& e = *item.expr;
+    return e.kind == ExprKind::Function && e.name.parts.size() == 1 && FoldName(e.name.Last()) == L"identity";
 }
 
 namespace {
@@ -170,7 +177,7 @@ private:
         b.table = t;
         b.sql = PgIdent(t ? t->name : WideToUtf8(FoldName(name.Last())));
         // Tables outside the search path keep their schema.
-        if (t && !t->temporary && (t->schema == "information_schema" || t->schema == "pg_catalog"))
+        if (t && !t->temporary && (t->schema == "information_schema" || t->schema == "pg_catalog" || t->schema == "sys"))
             b.sql = PgIdent(t->schema) + "." + b.sql;
         return b;
     }
@@ -220,6 +227,118 @@ private:
             break;
         case TableRef::Variable:
             Fail(137, L"Table variables are not supported.", ref.offset);
+        case TableRef::Function:
+            FunctionSource(ref, scope);
+            break;
+        }
+    }
+
+    // A table-valued function in FROM: its columns are the routine's table
+    // (or OUT) arguments, renamed to folded names so that they are found like
+    // a derived table's.
+    void FunctionSource(const TableRef& ref, Scope& scope)
+    {
+        const CatalogRoutine* r = m_catalog.FindRoutine(ref.name.Last());
+        if (!r || r->kind != 'f')
+            Fail(208, L"Invalid object name '" + ref.name.Last() + L"'.", ref.offset);
+        Scope args;
+        args.outer = scope.outer;
+        for (const ExprPtr& a : ref.args)
+            BindExpr(*a, args);
+        std::wstring alias = ref.alias.empty() ? ref.name.Last() : ref.alias;
+        Source s;
+        s.lookup = FoldName(alias);
+        s.qualifier = AliasSql(alias);
+        BoundTable b;
+        b.sql = PgIdent(r->schema) + "." + PgIdent(r->name);
+        b.alias = s.qualifier;
+        for (const RoutineArg& a : r->args)
+            if (a.mode == 't' || a.mode == 'o' || a.mode == 'b')
+                s.derived.push_back(ResultColumn{Utf8ToWide(a.name), TypeFromPg(a.typeOid, -1)});
+        if (s.derived.empty() && !r->returnsSet)
+            s.derived.push_back(ResultColumn{Utf8ToWide(r->name), TypeFromPg(r->returnOid, -1)});
+        for (const ResultColumn& c : s.derived)
+            b.columnList += (b.columnList.empty() ? "(" : ", ") + AliasSql(c.name);
+        if (!b.columnList.empty())
+            b.columnList += ")";
+        m_out.tables[&ref] = b;
+        scope.sources.push_back(std::move(s));
+    }
+
+    // ALTER TABLE: the table, the columns it names and the types it declares.
+    void AlterTable(const Statement& s)
+    {
+        Scope scope = TargetScope(s);
+        const CatalogTable* t = m_out.targets[&s].table;
+        auto mustHave = [&](const std::wstring& c) {
+            if (!t->Find(c))
+                Fail(207, L"Invalid column name '" + c + L"'.", s.offset);
+        };
+        for (const ColumnDef& c : s.tableColumns) {
+            TypeInfo type;
+            if (!c.computed && !ResolveTypeName(c.type, type))
+                Fail(2715, L"Column, parameter, or variable #1: Cannot find data type " + c.type.name + L".", s.offset);
+            if (s.alterAction == L"ALTER COLUMN")
+                mustHave(c.name);
+            else if (t->Find(c.name))
+                Fail(2705, L"Column names in each table must be unique. Column name '" + c.name +
+                               L"' in table '" + s.target.Last() + L"' is specified more than once.",
+                     s.offset);
+            Scope empty;
+            if (c.defaultValue)
+                BindExpr(*c.defaultValue, empty);
+            if (c.computed)
+                BindExpr(*c.computed, scope);
+        }
+        for (const TableConstraint& c : s.constraints) {
+            for (const std::wstring& col : c.columns)
+                mustHave(col);
+            if (c.kind == TableConstraint::ForeignKey) {
+                const CatalogTable* ref = FindTable(c.references, s.offset);
+                std::string names = TableSql(ref, c.references).sql;
+                for (size_t i = 0; i < c.refColumns.size(); ++i) {
+                    const CatalogColumn* col = ref->Find(c.refColumns[i]);
+                    if (!col)
+                        Fail(1770, L"Foreign key references invalid column '" + c.refColumns[i] +
+                                       L"' in referenced table '" + c.references.Last() + L"'.",
+                             s.offset);
+                    names += (i ? ", " : " (") + PgIdent(col->name);
+                }
+                m_out.objectNames[&s].push_back(c.refColumns.empty() ? names : names + ")");
+            }
+            if (c.expr) {
+                Scope empty;
+                BindExpr(*c.expr, c.kind == TableConstraint::Check ? scope : empty);
+            }
+        }
+        if (s.alterAction == L"DROP COLUMN" && !s.ifExists)
+            for (const std::wstring& col : s.columns)
+                if (!t->Find(col))
+                    Fail(4924, L"ALTER TABLE DROP COLUMN failed because column '" + col +
+                                   L"' does not exist in table '" + s.target.Last() + L"'.",
+                         s.offset);
+    }
+
+    // DROP PROCEDURE / VIEW / FUNCTION: procedures and functions are the
+    // routines of the database (a procedure may be written as a function).
+    void DropObject(const Statement& s)
+    {
+        std::vector<std::string>& out = m_out.objectNames[&s];
+        for (const QualifiedName& n : s.objects) {
+            std::string found;
+            if (s.option == L"VIEW") {
+                if (const CatalogTable* t = m_catalog.FindTable(n.Last()); t && !t->temporary)
+                    found = "VIEW " + PgIdent(t->schema) + "." + PgIdent(t->name);
+            } else if (const CatalogRoutine* r = m_catalog.FindRoutine(n.Last())) {
+                found = std::string(r->kind == 'p' ? "PROCEDURE " : "FUNCTION ") + PgIdent(r->schema) + "." +
+                        PgIdent(r->name);
+            }
+            // A missing object is the server's error when the DROP runs:
+            // "IF OBJECT_ID(...) IS NOT NULL DROP PROCEDURE x" never gets there.
+            if (found.empty() && !s.ifExists)
+                found = WideToUtf8(s.option) + " " + PgIdent(WideToUtf8(n.Last()));
+            if (!found.empty())
+                out.push_back(found);
         }
     }
 
@@ -404,7 +523,8 @@ private:
         }
         case ExprKind::SystemVariable: {
             std::wstring n = FoldName(e.text);
-            if (n == L"@@spid" || n == L"@@trancount" || n == L"@@rowcount" || n == L"@@error" || n == L"@@datefirst")
+            if (n == L"@@spid" || n == L"@@trancount" || n == L"@@rowcount" || n == L"@@error" || n == L"@@datefirst" ||
+                n == L"@@fetch_status")
                 Set(e, Type(n == L"@@spid" || n == L"@@datefirst" ? SqlType::SmallInt : SqlType::Int));
             else if (n == L"@@version" || n == L"@@servername" || n == L"@@language")
                 Set(e, Type(SqlType::NVarChar, n == L"@@version" ? 300 : 128));
@@ -502,9 +622,44 @@ private:
         }
     }
 
+    // IDENTITY(type [, seed, increment]) numbers the rows of SELECT ... INTO;
+    // its first argument is a type name (int, numeric(10, 0)), not a column.
+    void BindIdentity(const Expr& e, Scope& scope)
+    {
+        if (!scope.select || scope.select->into.Empty())
+            Fail(177, L"The IDENTITY function can only be used when the SELECT statement has an INTO clause.",
+                 e.offset);
+        TypeName tn;
+        const Expr* a = e.args.empty() ? nullptr : e.args[0].get();
+        if (a && (a->kind == ExprKind::Column || a->kind == ExprKind::Function) && !a->name.Empty()) {
+            tn.name = a->name.Last();
+            for (const ExprPtr& x : a->args)
+                if (x->kind == ExprKind::Integer && x->text.size() < 10)
+                    tn.args.push_back(std::stoi(x->text));
+        }
+        TypeInfo t;
+        if (tn.name.empty() || (e.args.size() != 1 && e.args.size() != 3) || !ResolveTypeName(tn, t) ||
+            !(IsIntegerType(t.type) || (t.type == SqlType::Numeric && t.scale == 0)) || t.type == SqlType::Bit)
+            Fail(2749, L"Identity column must be of data type int, bigint, smallint, tinyint, or decimal or numeric "
+                       L"with a scale of 0.", e.offset);
+        for (size_t i = 1; i < e.args.size(); ++i) {
+            const Expr* n = e.args[i].get();
+            if (n->kind == ExprKind::Unary && n->text == L"-")
+                n = n->args[0].get();
+            if (n->kind != ExprKind::Integer || n->text.size() > 17)
+                Fail(102, L"Incorrect syntax near 'IDENTITY'.", e.args[i]->offset);
+            BindExpr(*e.args[i], scope);
+        }
+        Set(e, t);
+    }
+
     void BindFunction(const Expr& e, Scope& scope)
     {
         std::wstring name = FoldName(e.name.Last());
+        if (name == L"identity" && e.name.parts.size() == 1) {
+            BindIdentity(e, scope);
+            return;
+        }
         // The first argument of the date functions is a date part keyword, not a column.
         bool datePart = name == L"dateadd" || name == L"datediff" || name == L"datepart" || name == L"datename";
         for (size_t i = datePart ? 1 : 0; i < e.args.size(); ++i)
@@ -614,6 +769,25 @@ private:
         } else if (name == L"host_name" || name == L"app_name" || name == L"suser_sname" || name == L"db_name" ||
                    name == L"user_name" || name == L"object_name") {
             Set(e, Type(SqlType::NVarChar, 128));
+        } else if (name == L"error_number" || name == L"error_severity" || name == L"error_state" ||
+                   name == L"error_line") {
+            Set(e, Type(SqlType::Int));
+        } else if (name == L"error_message") {
+            Set(e, Type(SqlType::NVarChar, 4000));
+        } else if (name == L"error_procedure") {
+            Set(e, Type(SqlType::NVarChar, 128));
+        } else if (name == L"xact_state") {
+            Set(e, Type(SqlType::SmallInt));
+        } else if ((name == L"serverproperty" && e.args.size() == 1) ||
+                   (name == L"databasepropertyex" && e.args.size() == 2)) {
+            // sql_variant: typed by the property a literal names (ProductVersion
+            // nvarchar(128), EngineEdition int); integers come from the _int variant.
+            const Expr& p = *e.args.back();
+            bool literal = p.kind == ExprKind::String || p.kind == ExprKind::NString;
+            TypeInfo t = CompatPropertyType(name, literal ? std::wstring_view(p.text) : std::wstring_view());
+            BoundExpr& b = m_out.exprs[&e];
+            b.sql = "tqx_" + WideToUtf8(name) + (t.type == SqlType::Int ? "_int" : "");
+            b.type = t;
         } else if (name == L"object_id" || name == L"db_id" || name == L"objectproperty") {
             Set(e, Type(SqlType::Int));
         } else if (const CatalogRoutine* r = m_catalog.FindRoutine(e.name.Last()); r && r->kind == 'f') {
@@ -709,6 +883,9 @@ private:
             col.name = WideToUtf8(FoldName(c.name));
             col.type = c.type;
             col.attnum = n++;
+            for (const SelectItem& item : s.items)
+                if (IdentityItem(item) && FoldName(item.alias) == FoldName(c.name))
+                    col.identity = true;
             t->columns.push_back(col);
         }
         if (last[0] == L'#')
@@ -717,6 +894,22 @@ private:
     }
 
     // ---- statements ----------------------------------------------------
+    // The OUTPUT list of INSERT/UPDATE (INSERTED: the row as stored) or DELETE
+    // (DELETED); `qualifier` names the target row in the emitted statement.
+    // The other pseudo-table is unknown there (PostgreSQL returns only one).
+    void BindOutput(const Statement& s, const wchar_t* pseudo, const std::string& qualifier)
+    {
+        if (!s.output)
+            return;
+        Scope scope;
+        Source src;
+        src.table = m_out.targets[&s].table;
+        src.lookup = pseudo;
+        src.qualifier = qualifier;
+        scope.sources.push_back(src);
+        BindSelect(*s.output, &scope);
+    }
+
     Scope TargetScope(const Statement& s)
     {
         Scope scope;
@@ -729,6 +922,45 @@ private:
         src.qualifier = b.sql;
         scope.sources.push_back(src);
         return scope;
+    }
+
+    // The sources of UPDATE/DELETE ... FROM. The target is the FROM's source
+    // of that name (UPDATE a ... FROM t a JOIN u), or the only reference to its
+    // table there (UPDATE t ... FROM t x JOIN u); otherwise it is one more
+    // source beside the FROM's (UPDATE t ... FROM u WHERE u.id = t.id).
+    // Returns whether the target is a source of the FROM.
+    bool TargetAndFromScope(const Statement& s, Scope& scope)
+    {
+        for (const TableRefPtr& f : s.from)
+            AddSources(*f, scope);
+        std::wstring target = FoldName(s.target.Last());
+        const Source* viaFrom = nullptr;
+        for (const Source& src : scope.sources)
+            if (src.lookup == target && src.table)
+                viaFrom = &src;
+        if (!viaFrom && !s.from.empty()) {
+            const CatalogTable* t = FindTable(s.target, s.offset, false);
+            int references = 0;
+            for (const Source& src : scope.sources)
+                if (t && src.table == t) {
+                    viaFrom = &src;
+                    ++references;
+                }
+            if (references > 1)
+                Fail(8154, L"The table '" + s.target.Last() + L"' is ambiguous.", s.offset);
+            if (references != 1)
+                viaFrom = nullptr;
+        }
+        if (viaFrom) {
+            BoundTable b = TableSql(viaFrom->table, s.target);
+            b.alias = viaFrom->qualifier;
+            b.inFrom = true;
+            m_out.targets[&s] = b;
+            return true;
+        }
+        Scope t = TargetScope(s);
+        scope.sources.insert(scope.sources.begin(), t.sources.begin(), t.sources.end());
+        return false;
     }
 
     void BindStatement(const Statement& s)
@@ -749,29 +981,12 @@ private:
                     BindExpr(*v, empty);
             if (s.select)
                 BindSelect(*s.select, nullptr);
+            BindOutput(s, L"inserted", m_out.targets[&s].sql);
             return;
         }
         case StmtKind::Update: {
             Scope scope;
-            // UPDATE t SET ... FROM t JOIN u: the target is one of the FROM's sources,
-            // named by its table name or by an alias of the FROM clause.
-            for (const TableRefPtr& f : s.from)
-                AddSources(*f, scope);
-            std::wstring target = FoldName(s.target.Last());
-            const Source* viaFrom = nullptr;
-            for (const Source& src : scope.sources)
-                if (src.lookup == target)
-                    viaFrom = &src;
-            if (viaFrom && viaFrom->table) {
-                BoundTable b;
-                b.table = viaFrom->table;
-                b.sql = PgIdent(viaFrom->table->name);
-                b.alias = viaFrom->qualifier;
-                m_out.targets[&s] = b;
-            } else {
-                Scope t = TargetScope(s);
-                scope.sources.insert(scope.sources.begin(), t.sources.begin(), t.sources.end());
-            }
+            bool viaFrom = TargetAndFromScope(s, scope);
             const CatalogTable* table = m_out.targets[&s].table;
             for (const Assignment& a : s.assignments) {
                 if (a.target->kind == ExprKind::Column) {
@@ -791,16 +1006,17 @@ private:
                 BindExpr(*s.top, scope);
             if (s.where)
                 BindExpr(*s.where, scope);
+            BindOutput(s, L"inserted", viaFrom ? std::string("tqx_target") : m_out.targets[&s].sql);
             return;
         }
         case StmtKind::Delete: {
-            Scope scope = TargetScope(s);
-            for (const TableRefPtr& f : s.from)
-                AddSources(*f, scope);
+            Scope scope;
+            bool viaFrom = TargetAndFromScope(s, scope);
             if (s.top)
                 BindExpr(*s.top, scope);
             if (s.where)
                 BindExpr(*s.where, scope);
+            BindOutput(s, L"deleted", viaFrom ? std::string("tqx_target") : m_out.targets[&s].sql);
             return;
         }
         case StmtKind::Truncate:
@@ -841,6 +1057,26 @@ private:
             for (const StatementPtr& b : s.body)
                 BindStatement(*b);
             return;
+        case StmtKind::TryCatch:
+            for (const StatementPtr& b : s.body)
+                BindStatement(*b);
+            for (const StatementPtr& b : s.elseBody)
+                BindStatement(*b);
+            return;
+        case StmtKind::Cursor: case StmtKind::ExecString: {
+            // DECLARE CURSOR's query, FETCH's INTO variables and ABSOLUTE n;
+            // EXEC (text): the text, and sp_executesql's parameter list and arguments.
+            Scope empty;
+            if (s.select)
+                BindSelect(*s.select, nullptr);
+            if (s.top)
+                BindExpr(*s.top, empty);
+            for (const ExprPtr& e : s.exprs)
+                BindExpr(*e, empty);
+            for (const ExecArg& a : s.args)
+                BindExpr(*a.value, empty);
+            return;
+        }
         case StmtKind::Print: case StmtKind::Raiserror: case StmtKind::Return: {
             Scope empty;
             for (const ExprPtr& e : s.exprs)
@@ -855,8 +1091,29 @@ private:
                     BindExpr(*c.defaultValue, empty);
                 }
             return;
+        case StmtKind::AlterTable:
+            AlterTable(s);
+            return;
+        case StmtKind::DropObject:
+            DropObject(s);
+            return;
+        case StmtKind::DropIndex: {
+            // DROP INDEX t.ix, or DROP INDEX ix ON t
+            QualifiedName table = s.target;
+            if (s.indexName.empty() && table.parts.size() > 1)
+                table.parts.pop_back();
+            if (table.parts.size() > 1 || !s.indexName.empty())
+                m_out.targets[&s] = TableSql(FindTable(table, s.offset, !s.ifExists), table);
+            return;
+        }
+        case StmtKind::SetOption:
+            if (!s.target.Empty()) // SET IDENTITY_INSERT t ON | OFF
+                TargetScope(s);
+            return;
         case StmtKind::DropTable: case StmtKind::CreateIndex: {
-            const CatalogTable* t = FindTable(s.target, s.offset, s.kind == StmtKind::CreateIndex || !s.ifExists);
+            // A missing table of DROP TABLE is the server's error when the
+            // statement runs ("IF object_id('tempdb..#t') IS NOT NULL DROP TABLE #t").
+            const CatalogTable* t = FindTable(s.target, s.offset, s.kind == StmtKind::CreateIndex);
             m_out.targets[&s] = TableSql(t, s.target);
             if (s.kind == StmtKind::CreateIndex && t)
                 for (const std::wstring& c : s.columns)

@@ -40,6 +40,8 @@ struct BoundTable {
     std::string sql;          // the emitted table name
     std::string alias;        // the emitted alias, empty when none is needed
     const CatalogTable* table = nullptr;
+    std::string columnList;   // table-valued functions: the column aliases, "(a, b)"
+    bool inFrom = false;      // UPDATE/DELETE target named among the FROM's sources (alias: that source)
 };
 
 struct BoundBatch {
@@ -51,6 +53,9 @@ struct BoundBatch {
     std::unordered_map<const SelectStmt*, std::vector<ResultColumn>> columns;
     // EXEC of a procedure or function of the database.
     std::unordered_map<const Statement*, std::shared_ptr<const CatalogRoutine>> routines;
+    // DROP PROCEDURE/VIEW/FUNCTION: the objects found, as "FUNCTION s.f", "VIEW v";
+    // ALTER TABLE: what its foreign keys reference, as "t (a, b)", in order.
+    std::unordered_map<const Statement*, std::vector<std::string>> objectNames;
     // Declared variables by folded name ("@id").
     std::unordered_map<std::wstring, TypeInfo> variables;
     // Tables created by the batch itself (CREATE TABLE, SELECT INTO), so that
@@ -81,5 +86,8 @@ PLATFORM_API bool Bind(const Batch& batch, Catalog& catalog, BoundBatch& out, Bi
 // PostgreSQL's spelling of an identifier: as is when it is a plain lower-case
 // name that is not a reserved word, otherwise double-quoted.
 PLATFORM_API std::string PgIdent(const std::string& name);
+
+// An item `IDENTITY(type [, seed, increment]) AS name` of SELECT ... INTO.
+PLATFORM_API bool IdentityItem(const SelectItem& item);
 
 } // namespace tqx::tsql

@@ -8,6 +8,7 @@
 #include <cwctype>
 
 #include "platform/base/CodePage.h"
+#include "platform/tsql/Compat.h"
 #include "platform/tsql/Lexer.h"
 
 namespace tqx::tsql {
@@ -56,6 +57,12 @@ void Catalog::Invalidate()
     m_byName.clear();
     m_byOid.clear();
     m_routines.clear();
+}
+
+void Catalog::Reconnect(PGconn* connection)
+{
+    m_conn = connection;
+    Invalidate();
 }
 
 void Catalog::Add(CatalogTable table)
@@ -199,7 +206,11 @@ const CatalogRoutine* Catalog::FindRoutine(std::wstring_view name)
         return it->second.get();
     if (!m_conn)
         return nullptr;
-    std::string folded = WideToUtf8(key);
+    // SQL Server's system routines the engine stands in for (sp_getapplock)
+    // are installed under the tqx_ prefix.
+    std::string folded = CompatRoutineName(name);
+    if (folded.empty())
+        folded = WideToUtf8(key);
     const char* values[1] = {folded.c_str()};
     Result r;
     r.r = PQexecParams(m_conn,

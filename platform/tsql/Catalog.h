@@ -76,6 +76,8 @@ public:
 
     // Forgets everything: after DDL, or when the server said an object is missing.
     void Invalidate();
+    // Reads from another connection from now on (USE); forgets everything.
+    void Reconnect(PGconn* connection);
 
     // The PostgreSQL name of a #temp or ##global table ("#tmp_x").
     static std::string TempTableName(std::wstring_view name);

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "platform/base/CodePage.h"
+#include "platform/tsql/BatchFlow.h"
 #include "platform/tsql/Catalog.h"
 #include "platform/tsql/Lexer.h"
+#include "platform/tsql/Trigger.h"
 
 namespace tqx::tsql {
 
@@ -90,6 +92,7 @@ private:
     const BoundBatch& m_b;
     Translation& m_out;
     Step* m_step = nullptr;
+    const Expr* m_identityItem = nullptr; // IDENTITY() of the SELECT ... INTO being emitted
 
     // ---- parameters ----------------------------------------------------
     std::string Param(ParamSource src)
@@ -247,8 +250,9 @@ private:
             if (n == L"@@version") return "version()";
             if (n == L"@@servername") return "inet_server_addr()::text";
             if (n == L"@@language") return "'us_english'";
-            if (n == L"@@datefirst") return "7";
-            if (n == L"@@error") return "0";
+            if (n == L"@@datefirst") return System(L"DATEFIRST", "smallint");
+            if (n == L"@@error") return System(L"ERROR", "integer");
+            if (n == L"@@fetch_status") return System(L"FETCH_STATUS", "integer");
             return "NULL";
         }
         case ExprKind::Parameter: {
@@ -311,12 +315,21 @@ private:
                 i = 1;
             }
             size_t end = e.args.size() - (e.hasElse ? 1 : 0);
+            // A money CASE stays money when a branch is an integer (THEN 0
+            // ELSE ob_WartMag END), as SQL Server types it.
+            auto branch = [&](const Expr& b) {
+                std::string x = Coerce(&b, Expr_(b), T(b), rt);
+                if ((rt.type == SqlType::Money || rt.type == SqlType::SmallMoney) && IsIntegerType(T(b).type) &&
+                    T(b).type != SqlType::Bit)
+                    x = "CAST(" + x + " AS " + PgCastType(rt) + ")";
+                return x;
+            };
             for (; i + 1 < end; i += 2) {
                 s += " WHEN " + (e.hasCaseOperand ? Side(*e.args[i], operandType) : Expr_(*e.args[i]));
-                s += " THEN " + Coerce(e.args[i + 1].get(), Expr_(*e.args[i + 1]), T(*e.args[i + 1]), rt);
+                s += " THEN " + branch(*e.args[i + 1]);
             }
             if (e.hasElse)
-                s += " ELSE " + Coerce(e.args.back().get(), Expr_(*e.args.back()), T(*e.args.back()), rt);
+                s += " ELSE " + branch(*e.args.back());
             return s + " END";
         }
         case ExprKind::Cast: case ExprKind::Convert: return Convert(e);
@@ -408,8 +421,14 @@ private:
         }
         TypeInfo rt = T(e);
         if (op == L"&" || op == L"|" || op == L"^") {
-            std::string a = Coerce(&l, Expr_(l), tl, rt);
-            std::string b = Coerce(&r, Expr_(r), tr, rt);
+            // A binary constant meets an integer as the number it spells (status & 0x100000).
+            auto operand = [&](const Expr& x, const TypeInfo& t) {
+                if (x.kind == ExprKind::Hex && x.text.size() > 2 && x.text.size() <= 17)
+                    return std::to_string(std::stoll(WideToUtf8(x.text.substr(2)), nullptr, 16));
+                return Coerce(&x, Expr_(x), t, rt);
+            };
+            std::string a = operand(l, tl);
+            std::string b = operand(r, tr);
             return "(" + a + (op == L"^" ? " # " : " " + WideToUtf8(op) + " ") + b + ")";
         }
         if (op == L"+" && IsStringType(rt.type)) {
@@ -635,7 +654,8 @@ private:
                        "lower(c.relname) = " + name + " LIMIT 1)";
             return "(SELECT o FROM (SELECT c.oid::integer AS o FROM pg_class c WHERE lower(c.relname) = " + name +
                    " AND pg_table_is_visible(c.oid) UNION ALL SELECT p.oid::integer FROM pg_proc p WHERE "
-                   "lower(p.proname) = " + name + " AND pg_function_is_visible(p.oid)) q LIMIT 1)";
+                   "lower(p.proname) = " + name + " AND pg_function_is_visible(p.oid) UNION ALL SELECT t.oid::integer "
+                   "FROM pg_trigger t WHERE lower(t.tgname) = " + name + " AND NOT t.tgisinternal) q LIMIT 1)";
         }
         std::string n = "lower(regexp_replace(regexp_replace(" + AsString(arg) + ", '^.*[.]', ''), '^\\[(.*)\\]$', '\\1'))";
         return "(SELECT c.oid::integer FROM pg_class c WHERE lower(c.relname) = " + n +
@@ -740,8 +760,9 @@ private:
         if (name == L"datepart") {
             std::string part = DatePart(a(0));
             std::string d = AsDate(a(1));
-            if (part == "weekday")
-                return "(CAST(extract(dow from " + d + ") AS integer) + 1)";
+            if (part == "weekday") // Sunday is 1 under DATEFIRST 7, Monday under DATEFIRST 1
+                return "((CAST(extract(dow from " + d + ") AS integer) + 7 - " + System(L"DATEFIRST", "integer") +
+                       " % 7) % 7 + 1)";
             if (part == "dayofyear")
                 return "CAST(extract(doy from " + d + ") AS integer)";
             if (part == "week")
@@ -817,6 +838,14 @@ private:
         if (name == L"newid")
             return "gen_random_uuid()";
         if (name == L"host_name") return System(L"HOST_NAME", "text");
+        // The error being handled by a CATCH block, and the transaction's state.
+        if (name == L"error_number") return System(L"ERROR_NUMBER", "integer");
+        if (name == L"error_severity") return System(L"ERROR_SEVERITY", "integer");
+        if (name == L"error_state") return System(L"ERROR_STATE", "integer");
+        if (name == L"error_line") return System(L"ERROR_LINE", "integer");
+        if (name == L"error_message") return System(L"ERROR_MESSAGE", "text");
+        if (name == L"error_procedure") return System(L"ERROR_PROCEDURE", "text");
+        if (name == L"xact_state") return System(L"XACT_STATE", "smallint");
         if (name == L"app_name") return System(L"APP_NAME", "text");
         if (name == L"suser_sname" || name == L"user_name") return System(L"SUSER_SNAME", "text");
         if (name == L"db_name")
@@ -825,7 +854,10 @@ private:
         if (name == L"objectproperty")
             return "tqx_objectproperty(" + Expr_(a(0)) + ", " + AsString(a(1)) + ")";
         if (name == L"db_id")
-            return "(SELECT d.oid::integer FROM pg_database d WHERE d.datname = current_database())";
+            return e.args.empty()
+                       ? "(SELECT d.oid::integer FROM pg_database d WHERE d.datname = current_database())"
+                       : "(SELECT d.oid::integer FROM pg_database d WHERE d.datname::text = " + AsString(a(0)) +
+                             " COLLATE " + kPolishCollation + " LIMIT 1)";
         if (name == L"object_id")
             return ObjectId(a(0));
         if (name == L"object_name")
@@ -911,6 +943,18 @@ private:
             default: return left + " JOIN " + right + " ON " + Expr_(*t.on);
             }
         }
+        case TableRef::Function: {
+            // DEFAULT stands for the argument's default, which is NULL for
+            // the catalog functions (fn_listextendedproperty).
+            const BoundTable& b = m_b.tables.at(&t);
+            std::string s = b.sql + "(";
+            for (size_t i = 0; i < t.args.size(); ++i)
+                s += (i ? ", " : "") + (t.args[i]->kind == ExprKind::Default ? std::string("NULL") : Expr_(*t.args[i]));
+            s += ") AS " + b.alias;
+            if (!b.columnList.empty())
+                s += " " + b.columnList;
+            return s;
+        }
         case TableRef::Variable: break;
         }
         Fail(L"Table variables are not supported.", t.offset);
@@ -924,13 +968,31 @@ private:
         return s;
     }
 
+    // The order SQL Server's ROLLUP gives when the text sets none (its
+    // aggregate runs over the rows sorted by the grouping columns): the groups
+    // in the order of their columns, NULL first, each group's rows before its
+    // subtotal, the grand total last.
+    std::string RollupOrder(const SelectStmt& s)
+    {
+        std::string sql;
+        for (size_t i = 0; i < s.groupBy.size(); ++i) {
+            const Expr& g = *s.groupBy[i];
+            std::string x = Expr_(g);
+            sql += (i ? ", GROUPING(" : "GROUPING(") + x + "), ";
+            sql += (IsStringType(T(g).type) ? Collated(x) : x) + " NULLS FIRST";
+        }
+        return sql;
+    }
+
     std::string Limit(const SelectStmt& s)
     {
         if (!s.top)
             return {};
-        if (s.topPercent)
-            Fail(L"TOP ... PERCENT is not supported.", s.offset);
         std::string n = Expr_(*s.top);
+        // TOP n PERCENT: that share of the rows, rounded up as SQL Server does.
+        if (s.topPercent)
+            n = "(SELECT ceil(count(*) * (" + n + ")::numeric / 100)::bigint FROM (" + SelectCore(s, false) +
+                ") AS tqx_all)";
         if (s.withTies)
             return " FETCH FIRST (" + n + ") ROWS WITH TIES";
         return " LIMIT " + n;
@@ -941,10 +1003,14 @@ private:
         std::string sql = "SELECT ";
         if (s.distinct)
             sql += "DISTINCT ";
+        bool first = true;
         for (size_t i = 0; i < s.items.size(); ++i) {
             const SelectItem& item = s.items[i];
-            if (i)
+            if (item.expr.get() == m_identityItem)
+                continue; // the new table's identity column numbers the rows itself
+            if (!first)
                 sql += ", ";
+            first = false;
             std::string x = Expr_(*item.expr);
             if (assigning && !item.assignTo.empty()) {
                 auto it = m_b.variables.find(FoldName(item.assignTo));
@@ -983,6 +1049,8 @@ private:
             std::string sql = SelectCore(first, assigning);
             if (!first.orderBy.empty())
                 sql += " ORDER BY " + OrderList(first.orderBy, first.distinct);
+            else if (first.withRollup && !first.distinct)
+                sql += " ORDER BY " + RollupOrder(first);
             return sql + Limit(first);
         }
         std::string sql;
@@ -1008,6 +1076,14 @@ private:
     }
 
     // ---- statements ----------------------------------------------------
+    // The WHILE loops around the statement being emitted: the loop's test
+    // step (CONTINUE) and the BREAK jumps to point past the loop.
+    struct Loop {
+        size_t top;
+        std::vector<size_t> breaks;
+    };
+    std::vector<Loop> m_loops;
+
     Step& NewStep(Step::Kind kind, uint32_t offset)
     {
         m_out.steps.emplace_back();
@@ -1022,9 +1098,9 @@ private:
     {
         switch (s.kind) {
         case StmtKind::Select: SelectStatement(s); return;
-        case StmtKind::Insert: Insert(s); return;
-        case StmtKind::Update: Update(s); return;
-        case StmtKind::Delete: Delete(s); return;
+        case StmtKind::Insert: { const size_t at = m_out.steps.size(); Insert(s); Returning(s, at); return; }
+        case StmtKind::Update: { const size_t at = m_out.steps.size(); Update(s); Returning(s, at); return; }
+        case StmtKind::Delete: { const size_t at = m_out.steps.size(); Delete(s); Returning(s, at); return; }
         case StmtKind::Truncate: {
             Step& st = NewStep(Step::Kind::Sql, s.offset);
             st.sql = "TRUNCATE TABLE " + m_b.targets.at(&s).sql;
@@ -1104,10 +1180,23 @@ private:
             Step& test = NewStep(Step::Kind::JumpIfFalse, s.offset);
             test.sql = "SELECT " + Expr_(*s.condition);
             test.columns.push_back(ResultColumn{L"", TypeInfo{SqlType::Bit}});
+            m_loops.push_back(Loop{top, {}});
             for (const StatementPtr& b : s.body)
                 Statement_(*b);
             NewStep(Step::Kind::Jump, s.offset).target = static_cast<int32_t>(top);
             m_out.steps[top].target = static_cast<int32_t>(m_out.steps.size());
+            for (size_t exit : m_loops.back().breaks)
+                m_out.steps[exit].target = static_cast<int32_t>(m_out.steps.size());
+            m_loops.pop_back();
+            return;
+        }
+        case StmtKind::Break: case StmtKind::Continue: {
+            if (m_loops.empty())
+                Fail(L"Incorrect syntax near '" + std::wstring(s.kind == StmtKind::Break ? L"BREAK" : L"CONTINUE") + L"'.",
+                     s.offset);
+            NewStep(Step::Kind::Jump, s.offset).target = static_cast<int32_t>(m_loops.back().top);
+            if (s.kind == StmtKind::Break)
+                m_loops.back().breaks.push_back(m_out.steps.size() - 1);
             return;
         }
         case StmtKind::Block:
@@ -1124,6 +1213,24 @@ private:
             return;
         }
         case StmtKind::Raiserror: Raiserror(s); return;
+        case StmtKind::TryCatch: {
+            // An error in the TRY part jumps to the CATCH part; the end of
+            // the TRY part jumps over it.
+            size_t begin = m_out.steps.size();
+            NewStep(Step::Kind::TryBegin, s.offset);
+            for (const StatementPtr& b : s.body)
+                Statement_(*b);
+            size_t jump = m_out.steps.size();
+            NewStep(Step::Kind::Jump, s.offset);
+            m_out.steps[begin].target = static_cast<int32_t>(m_out.steps.size());
+            for (const StatementPtr& b : s.elseBody)
+                Statement_(*b);
+            NewStep(Step::Kind::CatchEnd, s.offset);
+            m_out.steps[jump].target = static_cast<int32_t>(m_out.steps.size());
+            return;
+        }
+        case StmtKind::Cursor: Cursor(s); return;
+        case StmtKind::ExecString: ExecText(s); return;
         case StmtKind::Exec: Exec(s); return;
         case StmtKind::BeginTran: NewStep(Step::Kind::BeginTran, s.offset); return;
         case StmtKind::CommitTran: NewStep(Step::Kind::CommitTran, s.offset); return;
@@ -1151,6 +1258,68 @@ private:
             st.temporaryObject = IsTempName(s.target.Last());
             return;
         }
+        case StmtKind::DropTrigger:
+            for (const QualifiedName& n : s.triggers)
+                NewStep(Step::Kind::Sql, s.offset).sql = DropTriggerSql(n, s.ifExists);
+            return;
+        case StmtKind::EnableTrigger:
+            NewStep(Step::Kind::Sql, s.offset).sql = EnableTriggerSql(s);
+            return;
+        case StmtKind::CreateTrigger: case StmtKind::AlterTrigger:
+            Fail(L"'CREATE TRIGGER' must be the first statement in a query batch.", s.offset, 111);
+        case StmtKind::AlterTable: AlterTable(s); return;
+        case StmtKind::DropObject: {
+            for (const std::string& object : m_b.objectNames.at(&s)) {
+                Step& st = NewStep(Step::Kind::Sql, s.offset);
+                st.sql = "DROP " + object;
+                st.changesCatalog = true;
+            }
+            if (m_b.objectNames.at(&s).empty())
+                NewStep(Step::Kind::Nothing, s.offset);
+            return;
+        }
+        case StmtKind::DropIndex: {
+            auto t = m_b.targets.find(&s);
+            if (t != m_b.targets.end() && !t->second.table) { // DROP INDEX IF EXISTS of a missing table
+                NewStep(Step::Kind::Nothing, s.offset);
+                return;
+            }
+            Step& st = NewStep(Step::Kind::Sql, s.offset);
+            std::wstring index = s.indexName.empty() ? s.target.Last() : s.indexName;
+            st.sql = std::string("DROP INDEX ") + (s.ifExists ? "IF EXISTS " : "") + PgIdent(WideToUtf8(index));
+            st.changesCatalog = true;
+            return;
+        }
+        case StmtKind::Use: {
+            Step& st = NewStep(Step::Kind::UseDatabase, s.offset);
+            st.name = s.target.Last();
+            st.rest = s.rest;
+            st.restOffset = s.restOffset;
+            st.target = s.restMarkerBase;
+            st.scoped = s.option == L"SCOPED";
+            return;
+        }
+        case StmtKind::CreateDatabase: {
+            // An empty database in UTF-8; the engine's support objects are
+            // installed by the first session that uses it, and the text
+            // columns take the engine's Polish collation whatever COLLATE says.
+            Step& st = NewStep(Step::Kind::Sql, s.offset);
+            st.sql = "CREATE DATABASE " + PgIdent(WideToUtf8(s.target.Last())) + " TEMPLATE template0 ENCODING 'UTF8'";
+            return;
+        }
+        case StmtKind::DropDatabase: {
+            Step& st = NewStep(Step::Kind::DropDatabase, s.offset);
+            st.name = s.target.Last();
+            st.target = s.ifExists ? 1 : 0;
+            return;
+        }
+        case StmtKind::AlterDatabase: AlterDatabase(s); return;
+        case StmtKind::Ignored:
+            // DROP FULLTEXT INDEX/CATALOG (the server keeps no full-text
+            // catalogs, so there is never one to drop) and BACKUP LOG WITH
+            // TRUNCATE_ONLY (the server recycles its own log).
+            NewStep(Step::Kind::Nothing, s.offset);
+            return;
         case StmtKind::Go: case StmtKind::Empty:
             return;
         default:
@@ -1177,18 +1346,39 @@ private:
             std::string name = PgIdent(last[0] == L'#' ? Catalog::TempTableName(last) : WideToUtf8(FoldName(last)));
             const auto& cols = m_b.columns.at(&sel);
             st.sql = std::string("CREATE ") + (temp ? "TEMPORARY " : "") + "TABLE " + name + " (";
+            // IDENTITY(type, seed, increment) AS c: c is an identity column
+            // that numbers the rows as they are inserted, in the order of the
+            // SELECT's ORDER BY (the server computes the column's default
+            // over the sorted rows).
+            const SelectItem* identity = nullptr;
+            for (const SelectItem& item : sel.items)
+                if (IdentityItem(item))
+                    identity = &item;
             std::string names;
             for (size_t i = 0; i < cols.size(); ++i) {
                 std::string col = PgIdent(WideToUtf8(FoldName(cols[i].name.empty() ? L"c" + std::to_wstring(i + 1)
                                                                                    : cols[i].name)));
+                if (identity && FoldName(identity->alias) == FoldName(cols[i].name)) {
+                    long long seed = 1, step = 1;
+                    const auto& args = identity->expr->args;
+                    if (args.size() == 3 && !(IsIntLiteral(*args[1], seed) && IsIntLiteral(*args[2], step)))
+                        Fail(L"Incorrect syntax near 'IDENTITY'.", identity->expr->offset);
+                    // PostgreSQL's identity columns are integers: numeric(p, 0) becomes bigint.
+                    std::string type = IsIntegerType(cols[i].type.type) ? PgColumnType(cols[i].type) : "bigint";
+                    st.sql += (i ? ", " : "") + col + " " + type + " GENERATED BY DEFAULT AS IDENTITY (START WITH " +
+                              std::to_string(seed) + " INCREMENT BY " + std::to_string(step) + ")";
+                    continue;
+                }
                 st.sql += (i ? ", " : "") + col + " " + PgColumnType(cols[i].type);
-                names += (i ? ", " : "") + col;
+                names += (names.empty() ? "" : ", ") + col;
             }
             st.sql += ")";
             st.changesCatalog = true;
             st.temporaryObject = temp;
             Step& ins = NewStep(Step::Kind::Sql, s.offset);
-            ins.sql = "INSERT INTO " + name + " (" + names + ") " + Select(sel);
+            m_identityItem = identity ? identity->expr.get() : nullptr;
+            ins.sql = "INSERT INTO " + name + (names.empty() ? " " : " (" + names + ") ") + Select(sel);
+            m_identityItem = nullptr;
             return;
         }
         st.sql = Select(sel, assigning);
@@ -1208,6 +1398,18 @@ private:
             }
             return;
         }
+        st.returnsRows = true;
+    }
+
+    // OUTPUT INSERTED.x / DELETED.x: the statement returns the rows it wrote
+    // (PostgreSQL's RETURNING) as a result set.
+    void Returning(const Statement& s, size_t step)
+    {
+        if (!s.output || step >= m_out.steps.size())
+            return;
+        Step& st = m_out.steps[step];  // the statement's own step
+        st.sql += " RETURNING " + SelectCore(*s.output, false).substr(7);  // without "SELECT "
+        st.columns = m_b.columns.at(s.output.get());
         st.returnsRows = true;
     }
 
@@ -1267,7 +1469,10 @@ private:
         std::string names;
         for (size_t i = 0; i < cols.size(); ++i) {
             std::string c = "c" + std::to_string(i + 1);
-            outer += (i ? ", " : "") + Coerce(nullptr, "q." + c, selCols[i].type, cols[i]->type);
+            // An untyped NULL of the SELECT comes out of the subquery as text.
+            outer += (i ? ", " : "") + (selCols[i].type.type == SqlType::Unknown
+                                            ? "CAST(q." + c + " AS " + PgCastType(cols[i]->type) + ")"
+                                            : Coerce(nullptr, "q." + c, selCols[i].type, cols[i]->type));
             names += (i ? ", " : "") + c;
         }
         st.sql += " " + outer + " FROM (" + Select(sel) + ") AS q (" + names + ")";
@@ -1277,9 +1482,7 @@ private:
     {
         Step& st = NewStep(Step::Kind::Sql, s.offset);
         const BoundTable& t = m_b.targets.at(&s);
-        if (s.top)
-            Fail(L"UPDATE TOP is not supported.", s.offset);
-        bool viaFrom = !s.from.empty();
+        bool viaFrom = TargetInFrom(s, t);
         st.sql = "UPDATE " + t.sql + (viaFrom ? " AS tqx_target" : "") + " SET ";
         for (size_t i = 0; i < s.assignments.size(); ++i) {
             const Assignment& a = s.assignments[i];
@@ -1291,40 +1494,56 @@ private:
             }
             st.sql += (i ? ", " : "") + target->sql + " = " + value;
         }
-        if (viaFrom) {
-            // T-SQL's UPDATE ... FROM names the target among its sources; the
-            // target row is the source row with the same ctid.
-            std::string qualifier = t.alias.empty() ? t.sql : t.alias;
-            st.sql += " FROM " + FromList(s.from) + " WHERE tqx_target.ctid = " + qualifier + ".ctid";
-            if (s.where)
-                st.sql += " AND " + Expr_(*s.where);
-            return;
+        if (!s.from.empty())
+            st.sql += " FROM " + FromList(s.from);
+        st.sql += ChangeWhere(s, t, viaFrom);
+    }
+
+    // Whether UPDATE/DELETE ... FROM names its target among the FROM's
+    // sources (the binder then gives the target that source's qualifier).
+    static bool TargetInFrom(const Statement& s, const BoundTable& t) { return !s.from.empty() && t.inFrom; }
+
+    // The WHERE of UPDATE/DELETE. When the FROM names the target, the target
+    // row (tqx_target) is the FROM's row with the same ctid: the same row, not
+    // a cross join, and a LEFT JOIN from the target keeps rows without a
+    // match. TOP (n) takes n of the rows the statement would change.
+    std::string ChangeWhere(const Statement& s, const BoundTable& t, bool viaFrom)
+    {
+        std::string cond = s.where ? Expr_(*s.where) : std::string();
+        std::string where;
+        if (viaFrom)
+            where = "tqx_target.ctid = " + t.alias + ".ctid";
+        if (!cond.empty())
+            where += (where.empty() ? "" : " AND ") + cond;
+        if (s.top) {
+            std::string from = viaFrom ? FromList(s.from) : t.sql + (s.from.empty() ? "" : ", " + FromList(s.from));
+            std::string rows = "SELECT " + (viaFrom ? t.alias : t.sql) + ".ctid FROM " + from +
+                               (cond.empty() ? "" : " WHERE " + cond) + " LIMIT (" + Expr_(*s.top) + ")";
+            where += (where.empty() ? "" : " AND ") + (viaFrom ? std::string("tqx_target") : t.sql) + ".ctid IN (" +
+                     rows + ")";
         }
-        if (s.where)
-            st.sql += " WHERE " + Expr_(*s.where);
+        return where.empty() ? where : " WHERE " + where;
     }
 
     void Delete(const Statement& s)
     {
         Step& st = NewStep(Step::Kind::Sql, s.offset);
         const BoundTable& t = m_b.targets.at(&s);
-        if (s.top)
-            Fail(L"DELETE TOP is not supported.", s.offset);
-        st.sql = "DELETE FROM " + t.sql;
-        if (!s.from.empty()) {
-            st.sql += " AS tqx_target USING " + FromList(s.from) + " WHERE tqx_target.ctid = " + t.sql + ".ctid";
-            if (s.where)
-                st.sql += " AND " + Expr_(*s.where);
-            return;
-        }
-        if (s.where)
-            st.sql += " WHERE " + Expr_(*s.where);
+        bool viaFrom = TargetInFrom(s, t);
+        st.sql = "DELETE FROM " + t.sql + (viaFrom ? " AS tqx_target" : "");
+        if (!s.from.empty())
+            st.sql += " USING " + FromList(s.from);
+        st.sql += ChangeWhere(s, t, viaFrom);
     }
 
     void SetOption(const Statement& s)
     {
         std::wstring option = FoldName(s.option);
         std::wstring value = FoldName(s.optionValue);
+        if (option == L"identity_insert") {
+            IdentityInsert(s, value == L"off");
+            return;
+        }
         if (option == L"lock_timeout") {
             Step& st = NewStep(Step::Kind::Sql, s.offset);
             long long ms = 0;
@@ -1344,6 +1563,29 @@ private:
                                 : value == L"repeatable read" || value == L"snapshot" ? "REPEATABLE READ"
                                                                                       : "READ COMMITTED";
             st.sql = "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL " + level;
+            return;
+        }
+        if (option == L"dateformat") {
+            // How the server reads dates written as text (literals, variables).
+            std::string style;
+            if (!DateStyleFor(value, style))
+                Fail(L"SET DATEFORMAT " + s.optionValue + L" is not supported.", s.offset);
+            NewStep(Step::Kind::DateSetting, s.offset).sql = "SET DateStyle = '" + style + "'";
+            return;
+        }
+        if (option == L"xact_abort" && (value == L"on" || value == L"off")) {
+            NewStep(Step::Kind::XactAbort, s.offset).target = value == L"on" ? 1 : 0;
+            return;
+        }
+        if (option == L"datefirst") {
+            long long first = 0;
+            try {
+                first = std::stoll(value);
+            } catch (...) {
+            }
+            if (first < 1 || first > 7)
+                Fail(L"SET DATEFIRST needs a day number from 1 to 7.", s.offset);
+            NewStep(Step::Kind::DateSetting, s.offset).target = static_cast<int32_t>(first);
             return;
         }
         NewStep(Step::Kind::Nothing, s.offset);
@@ -1406,6 +1648,57 @@ private:
         }
     }
 
+    // Cursors are read whole when opened (static): OPEN runs the query kept by
+    // DECLARE, FETCH moves in the rows on the client.
+    void Cursor(const Statement& s)
+    {
+        Step& st = NewStep(Step::Kind::Cursor, s.offset);
+        st.name = FoldName(s.cursor);
+        const std::wstring& op = s.option;
+        if (op == L"DECLARE") {
+            st.target = static_cast<int32_t>(s.globalCursor ? CursorOp::DeclareGlobal : CursorOp::Declare);
+            st.sql = Select(*s.select);
+            st.columns = m_b.columns.at(s.select.get());
+            return;
+        }
+        if (op == L"OPEN" || op == L"CLOSE" || op == L"DEALLOCATE") {
+            st.target = static_cast<int32_t>(op == L"OPEN" ? CursorOp::Open : op == L"CLOSE" ? CursorOp::Close
+                                                                                           : CursorOp::Deallocate);
+            return;
+        }
+        const std::wstring& d = s.optionValue;
+        CursorOp fetch = d == L"PRIOR" ? CursorOp::Prior : d == L"FIRST" ? CursorOp::First : d == L"LAST" ? CursorOp::Last
+                         : d == L"ABSOLUTE" ? CursorOp::Absolute : d == L"RELATIVE" ? CursorOp::Relative : CursorOp::Next;
+        st.target = static_cast<int32_t>(fetch);
+        if (s.top)
+            st.sql = "SELECT CAST(" + Expr_(*s.top) + " AS bigint)";
+        st.returnsRows = s.exprs.empty(); // without INTO the row is a result set
+        for (const ExprPtr& e : s.exprs) {
+            std::wstring var = FoldName(e->text);
+            st.assign.push_back(AssignTarget{-1, var, T(*e)});
+        }
+    }
+
+    // EXEC (text) and sp_executesql @text [, @params, args]: one row with the
+    // text, the parameter list and the arguments' values.
+    void ExecText(const Statement& s)
+    {
+        Step& st = NewStep(Step::Kind::ExecText, s.offset);
+        st.sql = "SELECT " + AsString(*s.exprs[0]);
+        st.columns.push_back(ResultColumn{L"", TypeInfo{SqlType::NVarChar, -1}});
+        st.sql += ", " + (s.exprs.size() > 1 ? AsString(*s.exprs[1]) : std::string("NULL::text"));
+        st.columns.push_back(ResultColumn{L"", TypeInfo{SqlType::NVarChar, -1}});
+        for (const ExecArg& a : s.args) {
+            TypeInfo t = T(*a.value);
+            st.sql += ", " + (t.type == SqlType::Unknown ? "CAST(" + Expr_(*a.value) + " AS text)" : Expr_(*a.value));
+            st.columns.push_back(ResultColumn{FoldName(a.name), t.type == SqlType::Unknown ? TypeInfo{SqlType::NVarChar, -1} : t});
+            AssignTarget out;
+            if (a.output && a.value->kind == ExprKind::Variable)
+                out = AssignTarget{-1, FoldName(a.value->text), t};
+            st.assign.push_back(out);
+        }
+    }
+
     void Raiserror(const Statement& s)
     {
         Step& st = NewStep(Step::Kind::Raise, s.offset);
@@ -1414,6 +1707,10 @@ private:
         if (s.exprs.size() > 1 && IsIntLiteral(*s.exprs[1], v))
             severity = static_cast<int32_t>(v);
         st.target = severity;
+        if (s.exprs.size() > 2 && IsIntLiteral(*s.exprs[2], v)) { // the state, for ERROR_STATE()
+            st.value.kind = Value::Kind::Int;
+            st.value.i = v;
+        }
         const Expr& msg = *s.exprs[0];
         if (s.exprs.size() <= 3) {
             st.sql = "SELECT " + AsString(msg);
@@ -1448,6 +1745,161 @@ private:
         st.columns.push_back(ResultColumn{L"", TypeInfo{SqlType::VarChar, -1}});
     }
 
+    // ALTER TABLE: one PostgreSQL ALTER TABLE with the actions in order.
+    void AlterTable(const Statement& s)
+    {
+        const BoundTable& t = m_b.targets.at(&s);
+        auto column = [&](const std::wstring& name) {
+            const CatalogColumn* c = t.table ? t.table->Find(name) : nullptr;
+            return PgIdent(c ? c->name : WideToUtf8(name));
+        };
+        auto list = [&](const std::vector<std::wstring>& names) {
+            std::string out;
+            for (const std::wstring& n : names)
+                out += (out.empty() ? "(" : ", ") + column(n);
+            return out + ")";
+        };
+        std::vector<std::string> actions;
+        const std::wstring& action = s.alterAction;
+        if (action == L"ADD") {
+            for (const ColumnDef& c : s.tableColumns) {
+                if (c.computed)
+                    Fail(L"Computed columns are not supported.", s.offset, 40000);
+                TypeInfo type;
+                ResolveTypeName(c.type, type);
+                std::string sql = "ADD COLUMN " + PgIdent(WideToUtf8(c.name)) + " " + PgColumnType(type);
+                if (c.identity)
+                    sql += " GENERATED BY DEFAULT AS IDENTITY (START WITH " + std::to_string(c.identitySeed) +
+                           " INCREMENT BY " + std::to_string(c.identityStep) + ")";
+                if (!c.nullable)
+                    sql += " NOT NULL";
+                if (c.defaultValue)
+                    sql += " DEFAULT " + Coerce(c.defaultValue.get(), Expr_(*c.defaultValue), T(*c.defaultValue), type);
+                if (c.primaryKey)
+                    sql += " PRIMARY KEY";
+                actions.push_back(sql);
+            }
+            size_t reference = 0;
+            for (const TableConstraint& c : s.constraints) {
+                if (c.kind == TableConstraint::Default) {
+                    // A default is a property of the column here, not an object of its own.
+                    const CatalogColumn* col = t.table ? t.table->Find(c.columns[0]) : nullptr;
+                    TypeInfo type = col ? col->type : TypeInfo{};
+                    actions.push_back("ALTER COLUMN " + column(c.columns[0]) + " SET DEFAULT " +
+                                      Coerce(c.expr.get(), Expr_(*c.expr), T(*c.expr), type));
+                    continue;
+                }
+                std::string sql = "ADD ";
+                if (!c.name.empty())
+                    sql += "CONSTRAINT " + PgIdent(WideToUtf8(c.name)) + " ";
+                switch (c.kind) {
+                case TableConstraint::PrimaryKey: sql += "PRIMARY KEY " + list(c.columns); break;
+                case TableConstraint::Unique: sql += "UNIQUE " + list(c.columns); break;
+                case TableConstraint::ForeignKey:
+                    sql += "FOREIGN KEY " + list(c.columns) + " REFERENCES " + m_b.objectNames.at(&s).at(reference++);
+                    if (!c.onDelete.empty())
+                        sql += " ON DELETE " + WideToUtf8(c.onDelete);
+                    if (!c.onUpdate.empty())
+                        sql += " ON UPDATE " + WideToUtf8(c.onUpdate);
+                    if (s.withNoCheck) // the rows already there are not checked
+                        sql += " NOT VALID";
+                    break;
+                case TableConstraint::Check:
+                    sql += "CHECK (" + Expr_(*c.expr) + ")";
+                    if (s.withNoCheck)
+                        sql += " NOT VALID";
+                    break;
+                case TableConstraint::Default: break;
+                }
+                actions.push_back(sql);
+            }
+        } else if (action == L"DROP COLUMN" || action == L"DROP CONSTRAINT") {
+            for (const std::wstring& n : s.columns)
+                actions.push_back(std::string(action == L"DROP COLUMN" ? "DROP COLUMN " : "DROP CONSTRAINT ") +
+                                  (s.ifExists ? "IF EXISTS " : "") +
+                                  (action == L"DROP COLUMN" ? column(n) : PgIdent(WideToUtf8(n))));
+        } else if (action == L"ALTER COLUMN") {
+            // Without NULL or NOT NULL the column becomes nullable, as in SQL Server.
+            const ColumnDef& c = s.tableColumns[0];
+            TypeInfo type;
+            ResolveTypeName(c.type, type);
+            std::string name = column(c.name);
+            actions.push_back("ALTER COLUMN " + name + " TYPE " + PgColumnType(type) + " USING CAST(" + name + " AS " +
+                              PgCastType(type) + ")");
+            actions.push_back("ALTER COLUMN " + name + (c.nullSpecified && !c.nullable ? " SET NOT NULL" : " DROP NOT NULL"));
+        } else if (action == L"CHECK") {
+            // Constraints are always enforced for new rows here; CHECK CONSTRAINT
+            // also checks the rows that came in under WITH NOCHECK.
+            for (const std::wstring& n : s.columns)
+                actions.push_back("VALIDATE CONSTRAINT " + PgIdent(WideToUtf8(n)));
+        }
+        // NOCHECK CONSTRAINT: the server cannot switch a constraint off; it stays enforced.
+        if (actions.empty()) {
+            NewStep(Step::Kind::Nothing, s.offset);
+            return;
+        }
+        Step& st = NewStep(Step::Kind::Sql, s.offset);
+        st.sql = "ALTER TABLE " + t.sql;
+        for (size_t i = 0; i < actions.size(); ++i)
+            st.sql += (i ? ", " : " ") + actions[i];
+        st.changesCatalog = true;
+        st.temporaryObject = IsTempName(s.target.Last());
+    }
+
+    // ALTER DATABASE ... SET: READ_ONLY and READ_WRITE become the database's
+    // default transaction mode; the other options (AUTO_CLOSE, RECOVERY,
+    // SINGLE_USER, compatibility levels, COLLATE ...) concern SQL Server's
+    // own machinery and have nothing to change here.
+    void AlterDatabase(const Statement& s)
+    {
+        std::wstring options = FoldName(s.option);
+        bool any = false;
+        size_t pos = 0;
+        while (pos <= options.size()) {
+            size_t comma = options.find(L',', pos);
+            std::wstring option = options.substr(pos, comma == std::wstring::npos ? std::wstring::npos : comma - pos);
+            if (option == L"read_only" || option == L"read_write") {
+                Step& st = NewStep(Step::Kind::Sql, s.offset);
+                st.sql = "ALTER DATABASE " + PgIdent(WideToUtf8(s.target.Last())) +
+                         " SET default_transaction_read_only = " + (option == L"read_only" ? "on" : "off");
+                any = true;
+            }
+            if (comma == std::wstring::npos)
+                break;
+            pos = comma + 1;
+        }
+        if (!any)
+            NewStep(Step::Kind::Nothing, s.offset);
+    }
+
+    // SET IDENTITY_INSERT t ON lets explicit values into t's identity
+    // columns (they are GENERATED BY DEFAULT, so the server takes them
+    // anyway); OFF moves each identity sequence past the largest value in the
+    // table, so that the next generated key does not collide with one written
+    // explicitly. The query gives no rows (its condition is never true, yet
+    // not constant, so the sequences are still set): @@ROWCOUNT is 0 after a SET.
+    void IdentityInsert(const Statement& s, bool off)
+    {
+        const BoundTable& t = m_b.targets.at(&s);
+        bool any = false;
+        if (off && t.table)
+            for (const CatalogColumn& c : t.table->columns) {
+                if (!c.identity)
+                    continue;
+                Step& st = NewStep(Step::Kind::Sql, s.offset);
+                std::string col = PgIdent(c.name);
+                st.sql = "SELECT max(tqx_sync.v) FROM (SELECT setval(q.seq, q.m) AS v FROM (SELECT "
+                         "pg_get_serial_sequence(" + QuoteLiteral(Utf8ToWide(t.sql)) + ", " +
+                         QuoteLiteral(Utf8ToWide(c.name)) + ")::regclass AS seq, (SELECT max(" + col + ") FROM " +
+                         t.sql + ") AS m) AS q JOIN pg_sequence AS ps ON ps.seqrelid = q.seq WHERE q.m IS NOT NULL "
+                         "AND ps.seqincrement > 0 AND q.m >= coalesce(pg_sequence_last_value(q.seq), ps.seqstart)) "
+                         "AS tqx_sync HAVING count(tqx_sync.v) < 0";
+                any = true;
+            }
+        if (!any)
+            NewStep(Step::Kind::Nothing, s.offset);
+    }
+
     void CreateTable(const Statement& s)
     {
         Step& st = NewStep(Step::Kind::Sql, s.offset);
@@ -1469,6 +1921,12 @@ private:
                 st.sql += " DEFAULT " + Coerce(c.defaultValue.get(), Expr_(*c.defaultValue), T(*c.defaultValue), t);
             if (c.primaryKey)
                 st.sql += " PRIMARY KEY";
+        }
+        if (!s.primaryKey.empty()) {
+            st.sql += ", PRIMARY KEY (";
+            for (size_t i = 0; i < s.primaryKey.size(); ++i)
+                st.sql += (i ? ", " : "") + PgIdent(WideToUtf8(s.primaryKey[i]));
+            st.sql += ")";
         }
         st.sql += ")";
         st.changesCatalog = true;

@@ -19,11 +19,11 @@ namespace {
 const wchar_t* const kReserved[] = {
     L"ADD", L"ALL", L"ALTER", L"AND", L"ANY", L"AS", L"ASC", L"BEGIN", L"BETWEEN", L"BREAK", L"BY", L"CASE",
     L"CHECK", L"CLUSTERED", L"COLLATE", L"COLUMN", L"COMMIT", L"COMPUTE", L"CONSTRAINT", L"CONTINUE",
-    L"CREATE", L"CROSS", L"DECLARE", L"DEFAULT", L"DELETE", L"DESC", L"DISTINCT", L"DROP", L"ELSE", L"END",
+    L"CLOSE", L"CREATE", L"CROSS", L"DEALLOCATE", L"DECLARE", L"DEFAULT", L"DELETE", L"DESC", L"DISTINCT", L"DROP", L"ELSE", L"END",
     L"ESCAPE", L"EXCEPT", L"EXEC", L"EXECUTE", L"EXISTS", L"FETCH", L"FOR", L"FOREIGN", L"FROM", L"FULL",
     L"GO", L"GOTO", L"GRANT", L"GROUP", L"HAVING", L"IF", L"IN", L"INDEX", L"INNER", L"INSERT", L"INTERSECT",
     L"INTO", L"IS", L"JOIN", L"KEY", L"LEFT", L"LIKE", L"NOT", L"NULL", L"ON", L"OPTION", L"OR", L"ORDER",
-    L"OUTER", L"OVER", L"PERCENT", L"PRIMARY", L"PRINT", L"PROC", L"PROCEDURE", L"RAISERROR", L"REFERENCES",
+    L"OPEN", L"OUTER", L"OVER", L"PERCENT", L"PRIMARY", L"PRINT", L"PROC", L"PROCEDURE", L"RAISERROR", L"REFERENCES",
     L"RETURN", L"RIGHT", L"ROLLBACK", L"SAVE", L"SELECT", L"SET", L"SOME", L"TABLE", L"THEN", L"TOP", L"TRAN",
     L"TRANSACTION", L"TRUNCATE", L"UNION", L"UNIQUE", L"UPDATE", L"USE", L"VALUES", L"VIEW", L"WHEN",
     L"WHERE", L"WHILE", L"WITH"};
@@ -45,7 +45,7 @@ struct SyntaxError {
 
 class Parser {
 public:
-    explicit Parser(std::vector<Token>& tokens) : m_t(tokens) {}
+    Parser(std::vector<Token>& tokens, std::wstring_view text) : m_t(tokens), m_text(text) {}
 
     void ParseAll(Batch& batch)
     {
@@ -53,6 +53,8 @@ public:
             if (AcceptOp(L";"))
                 continue;
             batch.statements.push_back(ParseStatement());
+            if (batch.statements.back()->kind == StmtKind::Use)
+                UseRest(*batch.statements.back(), false);
         }
         batch.parameterCount = m_parameters;
     }
@@ -118,7 +120,7 @@ private:
     QualifiedName ObjectName()
     {
         QualifiedName q;
-        if (At(TokenKind::TempName)) {
+        if (At(TokenKind::TempName) || At(TokenKind::Variable)) { // #temp, @table variable
             q.parts.push_back(Take().value);
             return q;
         }
@@ -454,8 +456,9 @@ private:
                 return Cast();
             if ((t.IsKeyword(L"CONVERT") || t.IsKeyword(L"TRY_CONVERT")) && Ahead(1).IsOp(L"("))
                 return Convert();
-            // LEFT( and RIGHT( are functions although the words are reserved.
-            if ((t.IsKeyword(L"LEFT") || t.IsKeyword(L"RIGHT")) && Ahead(1).IsOp(L"(")) {
+            // LEFT( and RIGHT( are functions although the words are reserved;
+            // so is UPDATE(column) of a trigger's IF.
+            if ((t.IsKeyword(L"LEFT") || t.IsKeyword(L"RIGHT") || t.IsKeyword(L"UPDATE")) && Ahead(1).IsOp(L"(")) {
                 QualifiedName n;
                 n.parts.push_back(Take().value);
                 return FunctionCall(std::move(n), t.offset);
@@ -661,10 +664,19 @@ private:
         if (AtKw(L"GROUP")) {
             Take();
             ExpectKw(L"BY");
+            // GROUP BY ROLLUP (a, b) is GROUP BY a, b WITH ROLLUP.
+            bool rollupList = AtKw(L"ROLLUP") && Ahead(1).IsOp(L"(");
+            if (rollupList) {
+                Take();
+                Take();
+                s->withRollup = true;
+            }
             do
                 s->groupBy.push_back(Expression());
             while (AcceptOp(L","));
-            if (AtKw(L"WITH") && Ahead(1).IsKeyword(L"ROLLUP")) {
+            if (rollupList)
+                ExpectOp(L")");
+            else if (AtKw(L"WITH") && Ahead(1).IsKeyword(L"ROLLUP")) {
                 Take();
                 Take();
                 s->withRollup = true;
@@ -766,7 +778,8 @@ private:
         t->offset = Cur().offset;
         if (AtOp(L"(")) {
             // A derived table, or a parenthesised join.
-            if (Ahead(1).IsKeyword(L"SELECT") || Ahead(1).IsOp(L"(")) {
+            bool derived = Ahead(1).IsKeyword(L"SELECT") || (Ahead(1).IsOp(L"(") && ParenthesisedQuery());
+            if (derived) {
                 Take();
                 t->kind = TableRef::Derived;
                 t->select = Select();
@@ -782,12 +795,36 @@ private:
             t->name.parts.push_back(Take().value);
         } else {
             t->kind = TableRef::Named;
+            bool system = AcceptOp(L"::"); // ::fn_listextendedproperty(...)
             t->name = ObjectName();
+            if (system && !AtOp(L"("))
+                Fail();
+            if (AtOp(L"(") && !OldStyleHint()) {
+                // A table-valued function.
+                Take();
+                t->kind = TableRef::Function;
+                if (!AtOp(L")")) {
+                    do
+                        t->args.push_back(Expression());
+                    while (AcceptOp(L","));
+                }
+                ExpectOp(L")");
+            }
+        }
+        if (t->kind == TableRef::Named && OldStyleHint()) { // t (NOLOCK)
+            Take();
+            t->hints.push_back(Take().value);
+            Take();
         }
         if (AcceptKw(L"AS"))
             t->alias = Name();
         else if (AtName())
             t->alias = Take().value;
+        if (t->kind == TableRef::Named && OldStyleHint()) { // t alias (NOLOCK)
+            Take();
+            t->hints.push_back(Take().value);
+            Take();
+        }
         if (t->kind == TableRef::Derived && AtOp(L"(")) {
             Take();
             do
@@ -798,12 +835,65 @@ private:
         if (AtKw(L"WITH") && Ahead(1).IsOp(L"(")) {
             Take();
             Take();
-            do
-                t->hints.push_back(Name());
-            while (AcceptOp(L","));
+            do {
+                // INDEX(name, ...) and INDEX = name choose an index: the
+                // server's planner chooses by itself.
+                if (AtKw(L"INDEX")) {
+                    t->hints.push_back(Take().value);
+                    if (AcceptOp(L"=")) {
+                        Take();
+                    } else {
+                        ExpectOp(L"(");
+                        do
+                            Take();
+                        while (AcceptOp(L","));
+                        ExpectOp(L")");
+                    }
+                } else {
+                    t->hints.push_back(Name());
+                }
+            } while (AcceptOp(L","));
             ExpectOp(L")");
         }
         return t;
+    }
+
+    // At "((" in FROM: a query in parentheses ("((SELECT ..) UNION (SELECT
+    // ..)) AS q") or a join nested in parentheses ("((a JOIN b ON ..) JOIN c
+    // ON ..)", "((SELECT ..) AS q JOIN t ON ..)"). What follows the inner
+    // parenthesis tells: an alias or a join belongs to a join.
+    bool ParenthesisedQuery() const
+    {
+        size_t i = m_pos + 1;
+        while (i < m_t.size() && m_t[i].IsOp(L"("))
+            ++i;
+        if (i >= m_t.size() || !m_t[i].IsKeyword(L"SELECT"))
+            return false;
+        int depth = 0;
+        for (i = m_pos + 1; i + 1 < m_t.size(); ++i) {
+            depth += m_t[i].IsOp(L"(") ? 1 : m_t[i].IsOp(L")") ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        const Token& next = m_t[std::min(i + 1, m_t.size() - 1)];
+        static const wchar_t* const kJoin[] = {L"AS", L"JOIN", L"INNER", L"LEFT", L"RIGHT", L"FULL", L"CROSS"};
+        for (const wchar_t* kw : kJoin)
+            if (next.IsKeyword(kw))
+                return false;
+        return !(next.kind == TokenKind::Identifier && !IsReserved(next));
+    }
+
+    // "(NOLOCK)" right after a table name: a table hint without WITH.
+    bool OldStyleHint() const
+    {
+        static const wchar_t* const kHints[] = {L"NOLOCK", L"READUNCOMMITTED", L"UPDLOCK", L"ROWLOCK", L"HOLDLOCK",
+                                                L"TABLOCK", L"TABLOCKX", L"READPAST", L"XLOCK", L"PAGLOCK"};
+        if (!AtOp(L"(") || !Ahead(2).IsOp(L")") || Ahead(1).kind != TokenKind::Identifier)
+            return false;
+        for (const wchar_t* h : kHints)
+            if (Ahead(1).IsKeyword(h))
+                return true;
+        return false;
     }
 
     // ---- statements ---------------------------------------------------
@@ -872,6 +962,8 @@ private:
                     s->transactionName = Take().value;
                 return s;
             }
+            if (Ahead(1).IsKeyword(L"TRY"))
+                return TryCatch();
             Take();
             auto s = NewStmt(StmtKind::Block, off);
             while (!AtKw(L"END")) {
@@ -880,6 +972,8 @@ private:
                 if (AcceptOp(L";"))
                     continue;
                 s->body.push_back(ParseStatement());
+                if (s->body.back()->kind == StmtKind::Use)
+                    UseRest(*s->body.back(), true);
             }
             Take();
             return s;
@@ -921,6 +1015,35 @@ private:
             return Create();
         if (t.IsKeyword(L"DROP"))
             return Drop();
+        if (t.IsKeyword(L"ALTER") && Ahead(1).IsKeyword(L"TRIGGER")) {
+            Take();
+            Take();
+            return TriggerDefinition(StmtKind::AlterTrigger, off);
+        }
+        if (t.IsKeyword(L"ALTER") && Ahead(1).IsKeyword(L"TABLE"))
+            return AlterTable();
+        if ((t.IsKeyword(L"ENABLE") || t.IsKeyword(L"DISABLE")) && Ahead(1).IsKeyword(L"TRIGGER")) {
+            auto s = NewStmt(StmtKind::EnableTrigger, off);
+            s->enable = t.IsKeyword(L"ENABLE");
+            Take();
+            Take();
+            TriggerNames(*s);
+            ExpectKw(L"ON");
+            s->target = ObjectName();
+            return s;
+        }
+        if (t.IsKeyword(L"OPEN") || t.IsKeyword(L"FETCH") || t.IsKeyword(L"CLOSE") || t.IsKeyword(L"DEALLOCATE"))
+            return CursorStatement();
+        if (t.IsKeyword(L"USE")) {
+            Take();
+            auto s = NewStmt(StmtKind::Use, off);
+            s->target.parts.push_back(Name());
+            return s;
+        }
+        if (t.IsKeyword(L"ALTER") && Ahead(1).IsKeyword(L"DATABASE"))
+            return AlterDatabase();
+        if (t.IsKeyword(L"BACKUP") && Ahead(1).IsKeyword(L"LOG"))
+            return BackupLog();
         if (t.IsKeyword(L"GO")) {
             Take();
             return NewStmt(StmtKind::Go, off);
@@ -931,16 +1054,54 @@ private:
         Fail();
     }
 
+    // BEGIN TRY ... END TRY BEGIN CATCH ... END CATCH
+    StatementPtr TryCatch()
+    {
+        auto s = NewStmt(StmtKind::TryCatch, Take().offset);
+        Take();
+        auto part = [&](std::vector<StatementPtr>& into, const wchar_t* word) {
+            while (!(AtKw(L"END") && Ahead(1).IsKeyword(word))) {
+                if (At(TokenKind::End))
+                    Fail();
+                if (AcceptOp(L";"))
+                    continue;
+                into.push_back(ParseStatement());
+            }
+            Take();
+            Take();
+        };
+        part(s->body, L"TRY");
+        AcceptOp(L";");
+        ExpectKw(L"BEGIN");
+        ExpectKw(L"CATCH");
+        part(s->elseBody, L"CATCH");
+        return s;
+    }
+
     bool StartsStatement() const
     {
         static const wchar_t* const kStarts[] = {L"SELECT", L"INSERT", L"UPDATE", L"DELETE", L"DECLARE", L"SET",
                                                 L"IF", L"WHILE", L"BEGIN", L"END", L"COMMIT", L"ROLLBACK",
                                                 L"RETURN", L"PRINT", L"EXEC", L"EXECUTE", L"RAISERROR", L"ELSE",
-                                                L"CREATE", L"DROP", L"TRUNCATE", L"SAVE", L"GO", L"BREAK", L"CONTINUE"};
+                                                L"CREATE", L"DROP", L"TRUNCATE", L"SAVE", L"GO", L"BREAK", L"CONTINUE",
+                                                L"OPEN", L"FETCH", L"CLOSE", L"DEALLOCATE", L"USE", L"ALTER", L"BACKUP"};
         for (const wchar_t* kw : kStarts)
             if (AtKw(kw))
                 return true;
         return false;
+    }
+
+    // OUTPUT INSERTED.x, DELETED.* of INSERT, UPDATE and DELETE (not OUTPUT ... INTO).
+    SelectPtr OutputClause()
+    {
+        if (!AtKw(L"OUTPUT"))
+            return nullptr;
+        auto out = std::make_unique<SelectStmt>();
+        out->offset = Take().offset;
+        do
+            out->items.push_back(SelectItemOf());
+        while (AcceptOp(L","));
+        return out;
     }
 
     StatementPtr Insert()
@@ -955,6 +1116,7 @@ private:
             while (AcceptOp(L","));
             ExpectOp(L")");
         }
+        s->output = OutputClause();
         if (AcceptKw(L"VALUES")) {
             do {
                 ExpectOp(L"(");
@@ -1009,6 +1171,7 @@ private:
             a.value = Expression();
             s->assignments.push_back(std::move(a));
         } while (AcceptOp(L","));
+        s->output = OutputClause();
         if (AcceptKw(L"FROM"))
             s->from = FromList();
         if (AcceptKw(L"WHERE"))
@@ -1026,6 +1189,7 @@ private:
         }
         AcceptKw(L"FROM");
         s->target = ObjectName();
+        s->output = OutputClause();
         if (AcceptKw(L"FROM"))
             s->from = FromList();
         if (AcceptKw(L"WHERE"))
@@ -1033,11 +1197,28 @@ private:
         return s;
     }
 
-    std::vector<ColumnDef> ColumnDefs()
+    std::vector<ColumnDef> ColumnDefs(std::vector<std::wstring>* primaryKey = nullptr)
     {
         std::vector<ColumnDef> cols;
         ExpectOp(L"(");
         do {
+            if (primaryKey && AtKw(L"CONSTRAINT") && Ahead(2).IsKeyword(L"PRIMARY")) {
+                Take();
+                Take();
+            }
+            if (primaryKey && AtKw(L"PRIMARY")) {
+                // PRIMARY KEY [CLUSTERED] (a [ASC], b)
+                Take();
+                ExpectKw(L"KEY");
+                AcceptKw(L"CLUSTERED") || AcceptKw(L"NONCLUSTERED");
+                ExpectOp(L"(");
+                do {
+                    primaryKey->push_back(Name());
+                    AcceptKw(L"ASC") || AcceptKw(L"DESC");
+                } while (AcceptOp(L","));
+                ExpectOp(L")");
+                continue;
+            }
             if (AtKw(L"PRIMARY") || AtKw(L"CONSTRAINT") || AtKw(L"UNIQUE")) {
                 // Table constraints: skipped up to the next comma at this level.
                 int depth = 0;
@@ -1102,6 +1283,8 @@ private:
     StatementPtr Declare()
     {
         auto s = NewStmt(StmtKind::Declare, Take().offset);
+        if (AtName())
+            return DeclareCursor(std::move(s));
         do {
             VariableDecl v;
             if (!At(TokenKind::Variable))
@@ -1111,7 +1294,7 @@ private:
             if (AtKw(L"TABLE")) {
                 Take();
                 v.isTable = true;
-                v.tableColumns = ColumnDefs();
+                v.tableColumns = ColumnDefs(&v.primaryKey);
             } else {
                 v.type = ParseType();
                 if (AtOp(L"=")) {
@@ -1121,6 +1304,72 @@ private:
             }
             s->variables.push_back(std::move(v));
         } while (AcceptOp(L","));
+        return s;
+    }
+
+    // DECLARE c [INSENSITIVE] [SCROLL] CURSOR [LOCAL|GLOBAL] [FORWARD_ONLY|SCROLL] [STATIC|KEYSET|
+    // DYNAMIC|FAST_FORWARD] [READ_ONLY|...] FOR select [FOR READ ONLY | FOR UPDATE [OF cols]]
+    StatementPtr DeclareCursor(StatementPtr s)
+    {
+        s->kind = StmtKind::Cursor;
+        s->option = L"DECLARE";
+        s->cursor = Name();
+        s->globalCursor = true;
+        while (!AtKw(L"FOR")) {
+            if (!At(TokenKind::Identifier) || At(TokenKind::End))
+                Fail();
+            if (AtKw(L"LOCAL"))
+                s->globalCursor = false;
+            Take();
+        }
+        Take();
+        s->select = Select();
+        if (AtKw(L"FOR") && (Ahead(1).IsKeyword(L"READ") || Ahead(1).IsKeyword(L"UPDATE"))) {
+            Take();
+            if (AcceptKw(L"READ")) {
+                if (!AcceptKw(L"ONLY"))
+                    Fail();
+            } else {
+                Take();
+                if (AcceptKw(L"OF"))
+                    do
+                        Name();
+                    while (AcceptOp(L","));
+            }
+        }
+        return s;
+    }
+
+    // OPEN c, FETCH [NEXT|PRIOR|FIRST|LAST|ABSOLUTE n|RELATIVE n] [FROM] c [INTO @a, @b], CLOSE c,
+    // DEALLOCATE c
+    StatementPtr CursorStatement()
+    {
+        const Token& t = Take();
+        auto s = NewStmt(StmtKind::Cursor, t.offset);
+        s->option = t.value;
+        for (auto& c : s->option)
+            c = static_cast<wchar_t>(towupper(c));
+        if (s->option == L"FETCH") {
+            s->optionValue = L"NEXT";
+            if (AtKw(L"NEXT") || AtKw(L"PRIOR") || AtKw(L"FIRST") || AtKw(L"LAST")) {
+                s->optionValue = Take().value;
+            } else if (AtKw(L"ABSOLUTE") || AtKw(L"RELATIVE")) {
+                s->optionValue = Take().value;
+                s->top = Unary();
+            }
+            for (auto& c : s->optionValue)
+                c = static_cast<wchar_t>(towupper(c));
+            AcceptKw(L"FROM");
+        }
+        AcceptKw(L"GLOBAL");
+        s->cursor = Name();
+        if (s->option == L"FETCH" && AcceptKw(L"INTO")) {
+            do {
+                if (!At(TokenKind::Variable))
+                    Fail();
+                s->exprs.push_back(Primary());
+            } while (AcceptOp(L","));
+        }
         return s;
     }
 
@@ -1146,6 +1395,13 @@ private:
         if (!At(TokenKind::Identifier))
             Fail();
         s->option = Take().value;
+        if (EqualNoCase(s->option, L"IDENTITY_INSERT")) { // SET IDENTITY_INSERT table ON | OFF
+            s->target = ObjectName();
+            if (!AtKw(L"ON") && !AtKw(L"OFF"))
+                Fail();
+            s->optionValue = Take().value;
+            return s;
+        }
         if (EqualNoCase(s->option, L"TRANSACTION")) {
             ExpectKw(L"ISOLATION");
             ExpectKw(L"LEVEL");
@@ -1230,13 +1486,89 @@ private:
         return s;
     }
 
+    // CREATE/ALTER TRIGGER name ON table {AFTER | FOR | INSTEAD OF} events AS
+    // statements: the trigger's body runs to the end of the batch.
+    StatementPtr TriggerDefinition(StmtKind k, uint32_t off)
+    {
+        auto s = NewStmt(k, off);
+        s->triggers.push_back(ObjectName());
+        ExpectKw(L"ON");
+        s->target = ObjectName();
+        if (AcceptKw(L"INSTEAD")) {
+            ExpectKw(L"OF");
+            s->insteadOf = true;
+        } else if (!AcceptKw(L"AFTER")) {
+            ExpectKw(L"FOR");
+        }
+        do {
+            if (AcceptKw(L"INSERT"))
+                s->triggerEvents.push_back(L"INSERT");
+            else if (AcceptKw(L"UPDATE"))
+                s->triggerEvents.push_back(L"UPDATE");
+            else if (AcceptKw(L"DELETE"))
+                s->triggerEvents.push_back(L"DELETE");
+            else
+                Fail();
+        } while (AcceptOp(L","));
+        if (AcceptKw(L"NOT")) {
+            ExpectKw(L"FOR");
+            ExpectKw(L"REPLICATION");
+        }
+        ExpectKw(L"AS");
+        while (!At(TokenKind::End) && !AtKw(L"GO")) {
+            if (AcceptOp(L";"))
+                continue;
+            s->body.push_back(ParseStatement());
+        }
+        return s;
+    }
+
+    // The names of ENABLE/DISABLE TRIGGER: a list, or ALL (no names).
+    void TriggerNames(Statement& s)
+    {
+        if (AcceptKw(L"ALL"))
+            return;
+        do
+            s.triggers.push_back(ObjectName());
+        while (AcceptOp(L","));
+    }
+
+    // ALTER TABLE t {ENABLE | DISABLE} TRIGGER {names | ALL}.
+    StatementPtr AlterTable()
+    {
+        uint32_t off = Take().offset;
+        Take();
+        auto s = NewStmt(StmtKind::EnableTrigger, off);
+        s->target = ObjectName();
+        if (!AtKw(L"ENABLE") && !AtKw(L"DISABLE"))
+            return AlterTableAction(std::move(s));
+        if (AcceptKw(L"ENABLE"))
+            s->enable = true;
+        else
+            ExpectKw(L"DISABLE");
+        ExpectKw(L"TRIGGER");
+        TriggerNames(*s);
+        return s;
+    }
+
     StatementPtr Create()
     {
         uint32_t off = Take().offset;
+        if (AcceptKw(L"TRIGGER"))
+            return TriggerDefinition(StmtKind::CreateTrigger, off);
+        if (AcceptKw(L"DATABASE")) {
+            // CREATE DATABASE name [COLLATE name]: the collation of the text
+            // columns is the engine's own, whatever the text asks for.
+            auto s = NewStmt(StmtKind::CreateDatabase, off);
+            s->target.parts.push_back(Name());
+            if (AcceptKw(L"COLLATE"))
+                s->optionValue = Name();
+            return s;
+        }
         if (AcceptKw(L"TABLE")) {
             auto s = NewStmt(StmtKind::CreateTable, off);
             s->target = ObjectName();
-            s->tableColumns = ColumnDefs();
+            s->tableColumns = ColumnDefs(&s->primaryKey);
             return s;
         }
         if (AcceptKw(L"VIEW")) {
@@ -1269,6 +1601,21 @@ private:
     {
         uint32_t off = Take().offset;
         StmtKind k;
+        if (AcceptKw(L"TRIGGER")) {
+            auto s = NewStmt(StmtKind::DropTrigger, off);
+            if (AtKw(L"IF") && Ahead(1).IsKeyword(L"EXISTS")) {
+                Take();
+                Take();
+                s->ifExists = true;
+            }
+            do
+                s->triggers.push_back(ObjectName());
+            while (AcceptOp(L","));
+            return s;
+        }
+        if (AtKw(L"PROCEDURE") || AtKw(L"PROC") || AtKw(L"VIEW") || AtKw(L"FUNCTION") || AtKw(L"FULLTEXT") ||
+            AtKw(L"DATABASE"))
+            return DropOther(off);
         if (AcceptKw(L"TABLE"))
             k = StmtKind::DropTable;
         else if (AcceptKw(L"INDEX"))
@@ -1289,7 +1636,325 @@ private:
         return s;
     }
 
+    // ---- forms of the database manager and of schema changes -----------
+
+    // USE: the statements after it in the same list (the batch, or the
+    // BEGIN..END it stands in) are parsed into its body and their text kept,
+    // to be bound once the session is in the new database.
+    void UseRest(Statement& use, bool block)
+    {
+        use.restMarkerBase = m_parameters;
+        uint32_t from = use.endOffset;
+        while (!At(TokenKind::End) && !(block && AtKw(L"END"))) {
+            if (AcceptOp(L";"))
+                continue;
+            use.body.push_back(ParseStatement());
+        }
+        uint32_t to = At(TokenKind::End) ? static_cast<uint32_t>(m_text.size()) : Cur().offset;
+        if (!use.body.empty() && from <= to && to <= m_text.size()) {
+            use.restOffset = from;
+            use.rest = std::wstring(m_text.substr(from, to - from));
+        }
+    }
+
+    bool AcceptIfExists(Statement& s)
+    {
+        if (!AtKw(L"IF") || !Ahead(1).IsKeyword(L"EXISTS"))
+            return false;
+        Take();
+        Take();
+        s.ifExists = true;
+        return true;
+    }
+
+    // DROP PROCEDURE | VIEW | FUNCTION names, DROP DATABASE name,
+    // DROP FULLTEXT INDEX ON table, DROP FULLTEXT CATALOG name.
+    StatementPtr DropOther(uint32_t off)
+    {
+        if (AcceptKw(L"FULLTEXT")) {
+            auto s = NewStmt(StmtKind::Ignored, off);
+            if (AcceptKw(L"INDEX")) {
+                ExpectKw(L"ON");
+                s->option = L"DROP FULLTEXT INDEX";
+            } else {
+                ExpectKw(L"CATALOG");
+                s->option = L"DROP FULLTEXT CATALOG";
+            }
+            s->target = ObjectName();
+            return s;
+        }
+        if (AcceptKw(L"DATABASE")) {
+            auto s = NewStmt(StmtKind::DropDatabase, off);
+            AcceptIfExists(*s);
+            s->target.parts.push_back(Name());
+            return s;
+        }
+        auto s = NewStmt(StmtKind::DropObject, off);
+        s->option = AtKw(L"PROC") ? L"PROCEDURE" : Cur().value;
+        for (wchar_t& c : s->option)
+            c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+        Take();
+        AcceptIfExists(*s);
+        do
+            s->objects.push_back(ObjectName());
+        while (AcceptOp(L","));
+        return s;
+    }
+
+    // ALTER DATABASE name SET option [=] [value] [, ...] [WITH ROLLBACK
+    // IMMEDIATE | ROLLBACK AFTER n | NO_WAIT], or ALTER DATABASE name COLLATE c.
+    StatementPtr AlterDatabase()
+    {
+        auto s = NewStmt(StmtKind::AlterDatabase, Take().offset);
+        Take();
+        s->target.parts.push_back(Name());
+        if (AcceptKw(L"COLLATE")) {
+            s->option = L"COLLATE";
+            s->optionValue = Name();
+            return s;
+        }
+        ExpectKw(L"SET");
+        do {
+            if (!At(TokenKind::Identifier))
+                Fail();
+            std::wstring option = Take().value;
+            AcceptOp(L"=");
+            std::wstring value;
+            if (AtKw(L"ON") || AtKw(L"OFF") || At(TokenKind::Integer) ||
+                (AtName() && !StartsStatement() && !AtKw(L"WITH")))
+            {
+                const Token& v = Take();
+                value = v.value.empty() ? std::wstring(v.text) : v.value;
+            }
+            s->option += (s->option.empty() ? L"" : L",") + option;
+            s->optionValue += (s->optionValue.empty() ? L"" : L",") + value;
+        } while (AcceptOp(L","));
+        if (AtKw(L"WITH") && (Ahead(1).IsKeyword(L"ROLLBACK") || Ahead(1).IsKeyword(L"NO_WAIT"))) {
+            Take();
+            if (AcceptKw(L"ROLLBACK")) {
+                if (AcceptKw(L"AFTER")) {
+                    IntegerLiteral();
+                    AcceptKw(L"SECONDS");
+                } else {
+                    ExpectKw(L"IMMEDIATE");
+                }
+            } else {
+                Take();
+            }
+        }
+        return s;
+    }
+
+    // BACKUP LOG name WITH NO_LOG | TRUNCATE_ONLY: the server keeps its own
+    // log; there is nothing to cut.
+    StatementPtr BackupLog()
+    {
+        auto s = NewStmt(StmtKind::Ignored, Take().offset);
+        Take();
+        s->option = L"BACKUP LOG";
+        s->target.parts.push_back(Name());
+        ExpectKw(L"WITH");
+        do {
+            if (!AtKw(L"NO_LOG") && !AtKw(L"TRUNCATE_ONLY"))
+                Fail();
+            Take();
+        } while (AcceptOp(L","));
+        return s;
+    }
+
+    std::vector<std::wstring> NameList()
+    {
+        std::vector<std::wstring> names;
+        ExpectOp(L"(");
+        do {
+            names.push_back(Name());
+            AcceptKw(L"ASC") || AcceptKw(L"DESC");
+        } while (AcceptOp(L","));
+        ExpectOp(L")");
+        return names;
+    }
+
+    // A column of ALTER TABLE ADD / ALTER COLUMN.
+    ColumnDef AlterColumn(bool alter)
+    {
+        ColumnDef c;
+        c.name = Name();
+        if (!alter && AcceptKw(L"AS")) {
+            c.computed = Expression();
+            return c;
+        }
+        c.type = ParseType();
+        for (;;) {
+            if (AcceptKw(L"NULL")) {
+                c.nullable = true;
+                c.nullSpecified = true;
+            } else if (AtKw(L"NOT") && Ahead(1).IsKeyword(L"NULL")) {
+                Take();
+                Take();
+                c.nullable = false;
+                c.nullSpecified = true;
+            } else if (AcceptKw(L"COLLATE")) {
+                c.collation = Name();
+            } else if (!alter && AcceptKw(L"IDENTITY")) {
+                c.identity = true;
+                if (AcceptOp(L"(")) {
+                    c.identitySeed = IntegerLiteral();
+                    ExpectOp(L",");
+                    c.identityStep = IntegerLiteral();
+                    ExpectOp(L")");
+                }
+            } else if (!alter && AcceptKw(L"CONSTRAINT")) {
+                Name();
+            } else if (!alter && AcceptKw(L"DEFAULT")) {
+                c.defaultValue = Unary();
+            } else if (!alter && AtKw(L"PRIMARY")) {
+                Take();
+                ExpectKw(L"KEY");
+                AcceptKw(L"CLUSTERED") || AcceptKw(L"NONCLUSTERED");
+                c.primaryKey = true;
+            } else {
+                break;
+            }
+        }
+        return c;
+    }
+
+    // ON DELETE / ON UPDATE of a foreign key.
+    std::wstring ReferentialAction()
+    {
+        if (AcceptKw(L"CASCADE"))
+            return L"CASCADE";
+        if (AtKw(L"NO") && Ahead(1).IsKeyword(L"ACTION")) {
+            Take();
+            Take();
+            return L"NO ACTION";
+        }
+        ExpectKw(L"SET");
+        if (AcceptKw(L"NULL"))
+            return L"SET NULL";
+        ExpectKw(L"DEFAULT");
+        return L"SET DEFAULT";
+    }
+
+    // [CONSTRAINT name] PRIMARY KEY | UNIQUE | FOREIGN KEY | CHECK | DEFAULT.
+    TableConstraint Constraint()
+    {
+        TableConstraint c;
+        if (AcceptKw(L"CONSTRAINT"))
+            c.name = Name();
+        if (AcceptKw(L"PRIMARY") || AtKw(L"UNIQUE")) {
+            if (AcceptKw(L"UNIQUE"))
+                c.kind = TableConstraint::Unique;
+            else
+                ExpectKw(L"KEY");
+            AcceptKw(L"CLUSTERED") || AcceptKw(L"NONCLUSTERED");
+            c.columns = NameList();
+            if (AtKw(L"WITH") && Ahead(1).IsOp(L"(")) { // index options
+                Take();
+                Take();
+                for (int depth = 1; depth > 0; Take()) {
+                    if (At(TokenKind::End))
+                        Fail();
+                    depth += AtOp(L"(") ? 1 : AtOp(L")") ? -1 : 0;
+                }
+            }
+            if (AtKw(L"ON") && Ahead(1).kind == TokenKind::Identifier) { // ON [PRIMARY]: the file group
+                Take();
+                Take();
+            }
+        } else if (AcceptKw(L"FOREIGN")) {
+            c.kind = TableConstraint::ForeignKey;
+            ExpectKw(L"KEY");
+            c.columns = NameList();
+            ExpectKw(L"REFERENCES");
+            c.references = ObjectName();
+            if (AtOp(L"("))
+                c.refColumns = NameList();
+            while (AtKw(L"ON") && (Ahead(1).IsKeyword(L"DELETE") || Ahead(1).IsKeyword(L"UPDATE"))) {
+                Take();
+                bool del = Take().IsKeyword(L"DELETE");
+                (del ? c.onDelete : c.onUpdate) = ReferentialAction();
+            }
+            if (AtKw(L"NOT") && Ahead(1).IsKeyword(L"FOR")) {
+                Take();
+                Take();
+                ExpectKw(L"REPLICATION");
+            }
+        } else if (AcceptKw(L"CHECK")) {
+            c.kind = TableConstraint::Check;
+            if (AtKw(L"NOT") && Ahead(1).IsKeyword(L"FOR")) {
+                Take();
+                Take();
+                ExpectKw(L"REPLICATION");
+            }
+            ExpectOp(L"(");
+            c.expr = Expression();
+            ExpectOp(L")");
+        } else if (AcceptKw(L"DEFAULT")) {
+            c.kind = TableConstraint::Default;
+            c.expr = Unary();
+            ExpectKw(L"FOR");
+            c.columns.push_back(Name());
+        } else {
+            Fail();
+        }
+        return c;
+    }
+
+    // ALTER TABLE t [WITH CHECK | WITH NOCHECK] ADD columns and constraints,
+    // DROP COLUMN names, DROP [CONSTRAINT] names, ALTER COLUMN definition,
+    // [WITH CHECK] {CHECK | NOCHECK} CONSTRAINT {ALL | names}.
+    StatementPtr AlterTableAction(StatementPtr s)
+    {
+        s->kind = StmtKind::AlterTable;
+        if (AtKw(L"WITH") && (Ahead(1).IsKeyword(L"CHECK") || Ahead(1).IsKeyword(L"NOCHECK"))) {
+            Take();
+            s->withNoCheck = Take().IsKeyword(L"NOCHECK");
+        }
+        if (AcceptKw(L"ADD")) {
+            s->alterAction = L"ADD";
+            do {
+                if (AtKw(L"CONSTRAINT") || AtKw(L"PRIMARY") || AtKw(L"UNIQUE") || AtKw(L"FOREIGN") ||
+                    AtKw(L"CHECK") || AtKw(L"DEFAULT"))
+                    s->constraints.push_back(Constraint());
+                else
+                    s->tableColumns.push_back(AlterColumn(false));
+            } while (AcceptOp(L","));
+            return s;
+        }
+        if (AcceptKw(L"DROP")) {
+            bool column = AcceptKw(L"COLUMN");
+            if (!column)
+                AcceptKw(L"CONSTRAINT");
+            s->alterAction = column ? L"DROP COLUMN" : L"DROP CONSTRAINT";
+            AcceptIfExists(*s);
+            do
+                s->columns.push_back(Name());
+            while (AcceptOp(L","));
+            return s;
+        }
+        if (AtKw(L"ALTER") && Ahead(1).IsKeyword(L"COLUMN")) {
+            Take();
+            Take();
+            s->alterAction = L"ALTER COLUMN";
+            s->tableColumns.push_back(AlterColumn(true));
+            return s;
+        }
+        if (AtKw(L"CHECK") || AtKw(L"NOCHECK")) {
+            s->alterAction = Take().IsKeyword(L"CHECK") ? L"CHECK" : L"NOCHECK";
+            ExpectKw(L"CONSTRAINT");
+            if (AcceptKw(L"ALL"))
+                return s;
+            do
+                s->columns.push_back(Name());
+            while (AcceptOp(L","));
+            return s;
+        }
+        Fail();
+    }
+
     std::vector<Token>& m_t;
+    std::wstring_view m_text;
     size_t m_pos = 0;
     int32_t m_parameters = 0;
     int m_depth = 0;
@@ -1323,7 +1988,7 @@ bool ParseBatch(std::wstring_view text, Batch& batch, ParseError& error)
         return false;
     }
     try {
-        Parser p(tokens);
+        Parser p(tokens, text);
         batch = Batch{};
         p.ParseAll(batch);
         return true;

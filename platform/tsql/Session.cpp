@@ -13,12 +13,15 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
 #include "platform/base/CodePage.h"
+#include "platform/tsql/BatchFlow.h"
 #include "platform/tsql/Catalog.h"
+#include "platform/tsql/Compat.h"
 #include "platform/tsql/Translator.h"
 #include "platform/tsql/Types.h"
 
@@ -46,6 +49,11 @@ std::wstring Field(const PGresult* r, int code)
     const char* s = PQresultErrorField(r, code);
     return s ? Utf8ToWide(s) : std::wstring();
 }
+
+// Where the rows of a step run only for its value go.
+struct DiscardSink : ResultSink {
+    void OnResultSet(ResultSet&& result) override { PQclear(result.rows); }
+};
 
 } // namespace
 
@@ -123,6 +131,10 @@ static SqlMessage MapError(PGconn* conn, const PGresult* r)
         // the text as it was raised ("<msg>...</msg>" included).
         m.nativeError = 50000;
         m.sqlState = L"42000";
+        // The system procedures the engine stands in for carry SQL Server's number.
+        const char* detail = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL) : nullptr;
+        if (int n = detail ? CompatErrorNumber(detail) : 0)
+            m.nativeError = n;
     } else if (state == "42P01") {
         m.nativeError = 208;
         m.sqlState = L"42S02";
@@ -162,6 +174,9 @@ struct Session::Impl {
         Value value;
     };
     std::unordered_map<std::wstring, Variable> variables;
+    // The batch interpreter's own state (BatchFlow.cpp): @@ERROR, cursors,
+    // the errors CATCH blocks handle, DATEFIRST, the text being run.
+    FlowState flow;
     std::vector<SqlMessage> notices;
     PQnoticeReceiver oldReceiver = nullptr;
     void* oldArg = nullptr;
@@ -177,8 +192,254 @@ struct Session::Impl {
     }
     ~Impl()
     {
-        if (conn)
+        // Connections USE opened are the session's own; the one it was
+        // given goes back to its owner as it came.
+        if (ownsConn)
+            PQfinish(conn);
+        else if (conn)
             PQsetNoticeReceiver(conn, oldReceiver, oldArg);
+        for (Link& l : parked) {
+            if (l.owned)
+                PQfinish(l.conn);
+            else
+                PQsetNoticeReceiver(l.conn, oldReceiver, oldArg);
+        }
+    }
+
+    // ---- USE and the databases of the server ------------------------------
+    // A PostgreSQL connection cannot change its database: USE connects the
+    // session to the other database (with the connection's own settings and
+    // login) and parks the connection it leaves, so that going back (USE
+    // master at the end of the database manager's calls) costs nothing and
+    // the temporary tables of each database are kept. The connection the
+    // session was given stays its caller's.
+    struct Link {
+        PGconn* conn = nullptr;
+        bool owned = false;
+        std::wstring name; // DB_NAME() there
+        std::unordered_map<std::string, std::string> prepared;
+        bool supportChecked = false;
+    };
+    std::vector<Link> parked;
+    bool ownsConn = false;
+
+    static SqlMessage DatabaseMessage(int32_t number, std::wstring text)
+    {
+        SqlMessage m;
+        m.nativeError = number;
+        m.sqlState = L"42000";
+        m.message = std::move(text);
+        return m;
+    }
+
+    // PostgreSQL's name of a database named in T-SQL: master is the
+    // maintenance database; other names are matched case-insensitively, the
+    // exact spelling first. Empty when there is none.
+    std::string ResolveDatabase(const std::wstring& name)
+    {
+        if (FoldName(name) == L"master")
+            return "postgres";
+        std::string utf8 = WideToUtf8(name);
+        const char* values[1] = {utf8.c_str()};
+        PgResult r(PQexecParams(conn,
+                                "SELECT datname FROM pg_database WHERE datallowconn AND NOT datistemplate AND "
+                                "lower(datname) = lower($1) ORDER BY datname = $1 DESC LIMIT 1",
+                                1, nullptr, values, nullptr, nullptr, 0));
+        if (PQresultStatus(r.r) != PGRES_TUPLES_OK || PQntuples(r.r) != 1)
+            return {};
+        return PQgetvalue(r.r, 0, 0);
+    }
+
+    void Activate(Link link)
+    {
+        conn = link.conn;
+        ownsConn = link.owned;
+        options.databaseName = link.name;
+        prepared = std::move(link.prepared);
+        supportChecked = link.supportChecked;
+        catalog.Reconnect(conn);
+        localCache.clear(); // their #temp tables belong to the other connection
+        appliedTimeout = -2;
+        databaseKey = std::string(PQdb(conn) ? PQdb(conn) : "") + "@" + (PQhost(conn) ? PQhost(conn) : "") + ":" +
+                      (PQport(conn) ? PQport(conn) : "");
+    }
+
+    // Moves the session to `database` (PostgreSQL's name), called `name`.
+    bool SwitchTo(const std::string& database, const std::wstring& name, std::vector<SqlMessage>& errors)
+    {
+        if (database == (PQdb(conn) ? PQdb(conn) : "")) {
+            options.databaseName = name;
+            return true;
+        }
+        if (tranCount > 0) {
+            errors.push_back(DatabaseMessage(
+                226, L"USE cannot change the database inside a transaction on this server; commit or roll back first."));
+            return false;
+        }
+        Link next;
+        for (size_t i = 0; i < parked.size(); ++i)
+            if (database == PQdb(parked[i].conn)) {
+                next = std::move(parked[i]);
+                parked.erase(parked.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        if (!next.conn) {
+            // The same server, login and settings; another database.
+            std::vector<std::string> keys, values;
+            if (PQconninfoOption* info = PQconninfo(conn)) {
+                for (PQconninfoOption* o = info; o->keyword; ++o)
+                    if (o->val && *o->val && std::strcmp(o->keyword, "dbname") != 0) {
+                        keys.emplace_back(o->keyword);
+                        values.emplace_back(o->val);
+                    }
+                PQconninfoFree(info);
+            }
+            keys.emplace_back("dbname");
+            values.push_back(database);
+            std::vector<const char*> k, v;
+            for (size_t i = 0; i < keys.size(); ++i) {
+                k.push_back(keys[i].c_str());
+                v.push_back(values[i].c_str());
+            }
+            k.push_back(nullptr);
+            v.push_back(nullptr);
+            PGconn* c = PQconnectdbParams(k.data(), v.data(), 0);
+            for (std::string& value : values) // a password among them
+                for (char& ch : value)
+                    reinterpret_cast<volatile char&>(ch) = 0;
+            if (!c || PQstatus(c) != CONNECTION_OK) {
+                std::wstring why = c ? Utf8ToWide(PQerrorMessage(c)) : std::wstring();
+                while (!why.empty() && (why.back() == L'\n' || why.back() == L' '))
+                    why.pop_back();
+                if (c)
+                    PQfinish(c);
+                errors.push_back(DatabaseMessage(
+                    4060, L"Cannot open database \"" + name + L"\" requested by the login. The login failed. " + why));
+                return false;
+            }
+            PQsetNoticeReceiver(c, &Impl::OnNotice, this);
+            next.conn = c;
+            next.owned = true;
+        }
+        next.name = name;
+        Link current;
+        current.conn = conn;
+        current.owned = ownsConn;
+        current.name = options.databaseName;
+        current.prepared = std::move(prepared);
+        current.supportChecked = supportChecked;
+        parked.push_back(std::move(current));
+        // A few databases are kept; the oldest connection of our own goes.
+        size_t owned = 0;
+        for (const Link& l : parked)
+            owned += l.owned ? 1 : 0;
+        for (size_t i = 0; owned > 4 && i < parked.size();)
+            if (parked[i].owned) {
+                PQfinish(parked[i].conn);
+                parked.erase(parked.begin() + static_cast<std::ptrdiff_t>(i));
+                --owned;
+            } else {
+                ++i;
+            }
+        Activate(std::move(next));
+        EnsureSupport();
+        return true;
+    }
+
+    // USE name, then the statements after it, translated in that database.
+    bool RunUse(const Step& s, std::vector<Param>& params, ResultSink& sink, std::vector<SqlMessage>& errors)
+    {
+        std::string database = ResolveDatabase(s.name);
+        if (database.empty()) {
+            errors.push_back(DatabaseMessage(
+                911, L"Database '" + s.name + L"' does not exist. Make sure that the name is entered correctly."));
+            return false;
+        }
+        std::wstring name = FoldName(s.name) == L"master" ? std::wstring(L"master") : Utf8ToWide(database);
+        std::string before = PQdb(conn) ? PQdb(conn) : "";
+        std::wstring beforeName = options.databaseName;
+        if (!SwitchTo(database, name, errors))
+            return false;
+        bool ok = true;
+        if (!s.rest.empty()) {
+            size_t errorsBefore = errors.size();
+            if (auto plan = TranslationOf(s.rest, errors)) {
+                size_t base = static_cast<size_t>(std::max(0, s.target));
+                std::vector<Param> restParams;
+                for (size_t i = base; i < params.size(); ++i)
+                    restParams.push_back(params[i]);
+                ok = RunBatch(*plan, restParams, sink, errors);
+                for (size_t i = 0; i < restParams.size(); ++i)
+                    params[base + i] = std::move(restParams[i]);
+            } else {
+                ok = false;
+            }
+            // Errors of the text after USE point into the whole batch.
+            for (size_t i = errorsBefore; i < errors.size(); ++i)
+                if (errors[i].line > 0) {
+                    errors[i].offset += s.restOffset;
+                    if (errors[i].offset <= flow.text.size()) {
+                        errors[i].line = 1;
+                        errors[i].column = 1;
+                        for (uint32_t c = 0; c < errors[i].offset; ++c) {
+                            bool eol = flow.text[c] == L'\n';
+                            errors[i].line += eol ? 1 : 0;
+                            errors[i].column = eol ? 1 : errors[i].column + 1;
+                        }
+                    }
+                }
+        }
+        if (s.scoped)
+            ok = SwitchTo(before, beforeName, errors) && ok;
+        return ok;
+    }
+
+    // DROP DATABASE: not the one the session is in; the session's own parked
+    // connection to it is closed first. Another session still in it makes
+    // the drop fail, as in SQL Server.
+    bool RunDropDatabase(const Step& s, std::vector<SqlMessage>& errors)
+    {
+        if (tranCount > 0) {
+            errors.push_back(DatabaseMessage(226, L"DROP DATABASE statement not allowed within multi-statement transaction."));
+            return false;
+        }
+        std::string database = FoldName(s.name) == L"master" ? std::string() : ResolveDatabase(s.name);
+        if (database.empty() || database == "postgres") {
+            if (s.target == 1 && database.empty())
+                return true;
+            errors.push_back(DatabaseMessage(3701, L"Cannot drop the database '" + s.name +
+                                                       L"', because it does not exist or you do not have permission."));
+            return false;
+        }
+        auto inUse = [&]() {
+            errors.push_back(
+                DatabaseMessage(3702, L"Cannot drop database \"" + s.name + L"\" because it is currently in use."));
+            return false;
+        };
+        if (database == (PQdb(conn) ? PQdb(conn) : ""))
+            return inUse();
+        for (size_t i = 0; i < parked.size();) {
+            if (database != PQdb(parked[i].conn)) {
+                ++i;
+                continue;
+            }
+            if (!parked[i].owned)
+                return inUse();
+            PQfinish(parked[i].conn);
+            parked.erase(parked.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        std::string sql = "DROP DATABASE \"";
+        for (char c : database)
+            sql += c == '"' ? std::string("\"\"") : std::string(1, c);
+        sql += "\"";
+        PgResult r(PQexec(conn, sql.c_str()));
+        if (PQresultStatus(r.r) == PGRES_COMMAND_OK)
+            return true;
+        const char* state = PQresultErrorField(r.r, PG_DIAG_SQLSTATE);
+        if (state && std::strcmp(state, "55006") == 0)
+            return inUse();
+        errors.push_back(MapError(conn, r.r));
+        return false;
     }
 
     static void OnNotice(void* arg, const PGresult* r)
@@ -417,6 +678,11 @@ struct Session::Impl {
 
     bool Commit(std::vector<SqlMessage>& errors)
     {
+        if (flow.doomed && tranCount > 0) {
+            errors.push_back(FlowMessage(3930, L"The current transaction cannot be committed and cannot support "
+                                               L"operations that write to the log file. Roll back the transaction."));
+            return false;
+        }
         if (tranCount == 0) {
             SqlMessage m;
             m.nativeError = 3902;
@@ -445,6 +711,7 @@ struct Session::Impl {
             return false;
         }
         tranCount = 0;
+        flow.doomed = false;
         return Simple("ROLLBACK", &errors);
     }
 
@@ -458,7 +725,8 @@ struct Session::Impl {
         if (supportChecked)
             return;
         supportChecked = true;
-        PgResult r(PQexec(conn, "SELECT to_regprocedure('tqx_support_version()') IS NOT NULL"));
+        PgResult r(PQexec(conn, "SELECT to_regprocedure('tqx_support_version()') IS NOT NULL "
+                                  "AND to_regclass('sys.objects') IS NOT NULL"));
         if (PQresultStatus(r.r) == PGRES_TUPLES_OK && PQntuples(r.r) == 1 && PQgetvalue(r.r, 0, 0)[0] == 't')
             return;
         bool guarded = tranCount > 0 && Simple("SAVEPOINT tqx_support", nullptr);
@@ -541,7 +809,9 @@ struct Session::Impl {
                     values[i] = options.loginName.empty() ? std::string(PQuser(conn)) : WideToUtf8(options.loginName);
                 else if (p.name == L"DB_NAME")
                     values[i] = options.databaseName.empty() ? std::string(PQdb(conn)) : WideToUtf8(options.databaseName);
-                else
+                else if (p.name == L"XACT_STATE")
+                    values[i] = tranCount == 0 ? "0" : flow.doomed ? "-1" : "1";
+                else if (!flow.SystemValue(p.name, values[i]))
                     nulls[i] = true;
                 break;
             }
@@ -629,9 +899,40 @@ struct Session::Impl {
                 return false;
             }
             const Step& s = plan.steps[pc++];
+            // An error inside BEGIN TRY goes to its CATCH part instead of the caller.
+            const size_t errorsBefore = errors.size();
+            // Under XACT_ABORT an error (not RAISERROR's) ends the batch and rolls the
+            // transaction back; caught, it leaves the transaction uncommittable.
+            bool abortBatch = false;
+            auto handled = [&](bool raised = false) {
+                bool failed = errors.size() > errorsBefore && errors.back().nativeError != 0;
+                bool caught = flow.Catch(plan.steps, pc - 1, errorsBefore, errors, pc);
+                if (failed && flow.xactAbort && !raised) {
+                    if (caught) {
+                        flow.doomed = tranCount > 0;
+                    } else {
+                        if (tranCount > 0) {
+                            Simple("ROLLBACK", nullptr);
+                            tranCount = 0;
+                            flow.doomed = false;
+                        }
+                        abortBatch = true;
+                    }
+                }
+                return caught;
+            };
             switch (s.kind) {
             case Step::Kind::Sql:
+                if (flow.doomed && WritesData(s.sql)) {
+                    errors.push_back(FlowMessage(3930, L"The current transaction cannot be committed and cannot support "
+                                                       L"operations that write to the log file. Roll back the transaction."));
+                    if (!handled())
+                        ok = false;
+                    break;
+                }
                 if (!RunSql(s, params, sink, errors, nullptr)) {
+                    if (handled())
+                        break;
                     ok = false;
                     // A batch stops at a failed statement when a transaction
                     // was lost with it; otherwise it goes on, as SQL Server does
@@ -642,27 +943,33 @@ struct Session::Impl {
                 }
                 break;
             case Step::Kind::BeginTran:
-                ok = Begin(errors) && ok;
+                ok = (Begin(errors) || handled()) && ok;
                 break;
             case Step::Kind::CommitTran:
-                ok = Commit(errors) && ok;
+                ok = (Commit(errors) || handled()) && ok;
                 break;
             case Step::Kind::RollbackTran:
-                ok = Rollback(errors) && ok;
+                ok = (Rollback(errors) || handled()) && ok;
                 break;
             case Step::Kind::Declare:
                 variables[s.name] = Variable{s.type, Value::Null()};
                 if (!s.sql.empty()) {
                     Value v;
-                    if (!RunSql(s, params, sink, errors, &v))
+                    if (!RunSql(s, params, sink, errors, &v)) {
+                        if (handled())
+                            break;
                         return false;
+                    }
                     variables[s.name].value = std::move(v);
                 }
                 break;
             case Step::Kind::JumpIfFalse: {
                 Value v;
-                if (!RunSql(s, params, sink, errors, &v))
+                if (!RunSql(s, params, sink, errors, &v)) {
+                    if (handled())
+                        break;
                     return false;
+                }
                 if (!(v.kind == Value::Kind::Bool && v.i))
                     pc = static_cast<size_t>(s.target);
                 break;
@@ -674,8 +981,11 @@ struct Session::Impl {
                 return ok;
             case Step::Kind::Raise: {
                 Value v;
-                if (!RunSql(s, params, sink, errors, &v))
+                if (!RunSql(s, params, sink, errors, &v)) {
+                    if (handled())
+                        break;
                     return false;
+                }
                 SqlMessage m;
                 m.nativeError = 50000;
                 m.severity = s.target;
@@ -685,14 +995,18 @@ struct Session::Impl {
                     sink.OnMessage(m);
                 } else {
                     errors.push_back(m);
-                    ok = false;
+                    if (!handled(true))
+                        ok = false;
                 }
                 break;
             }
             case Step::Kind::Print: {
                 Value v;
-                if (!RunSql(s, params, sink, errors, &v))
+                if (!RunSql(s, params, sink, errors, &v)) {
+                    if (handled())
+                        break;
                     return false;
+                }
                 SqlMessage m;
                 m.severity = 0;
                 m.sqlState = L"01000";
@@ -723,8 +1037,313 @@ struct Session::Impl {
                 break;
             }
             case Step::Kind::Nothing:
+            case Step::Kind::TryBegin:
+                break;
+            case Step::Kind::CatchEnd:
+                if (!flow.caught.empty())
+                    flow.caught.pop_back();
+                break;
+            case Step::Kind::XactAbort:
+                flow.xactAbort = s.target != 0;
+                break;
+            case Step::Kind::DateSetting:
+                if (s.target > 0) {
+                    flow.dateFirst = s.target;
+                } else if (!RunSql(s, params, sink, errors, nullptr)) {
+                    ok = handled() && ok;
+                } else {
+                    // A prepared statement keeps the dates of its text as they
+                    // were read when it was prepared.
+                    Simple("DEALLOCATE ALL", nullptr);
+                    prepared.clear();
+                }
+                break;
+            case Step::Kind::Cursor:
+                if (!RunCursor(s, params, sink, errors) && !handled())
+                    ok = false;
+                break;
+            case Step::Kind::ExecText:
+                if (!RunText(s, params, sink, errors) && !handled())
+                    ok = false;
+                break;
+            case Step::Kind::UseDatabase:
+                if (!RunUse(s, params, sink, errors) && !handled())
+                    ok = false;
+                break;
+            case Step::Kind::DropDatabase:
+                if (!RunDropDatabase(s, errors) && !handled())
+                    ok = false;
                 break;
             }
+            // @@ERROR: the number of the last statement's error, 0 after one that succeeded.
+            if (flow.justCaught)
+                flow.justCaught = false;
+            else if (s.kind != Step::Kind::Jump && s.kind != Step::Kind::TryBegin && s.kind != Step::Kind::CatchEnd &&
+                     s.kind != Step::Kind::Nothing)
+                flow.lastError = errors.size() > errorsBefore ? errors.back().nativeError : 0;
+            if (abortBatch)
+                return false;
+        }
+        return ok;
+    }
+
+    static bool WritesData(const std::string& sql)
+    {
+        for (const char* w : {"INSERT ", "UPDATE ", "DELETE ", "TRUNCATE ", "CREATE ", "DROP ", "ALTER ", "CALL "})
+            if (sql.compare(0, std::strlen(w), w) == 0)
+                return true;
+        return false;
+    }
+
+    // A batch with its table variables: their tables are dropped before (a
+    // rolled-back drop may have left one) and after, whether it failed or not.
+    bool RunBatch(const Translation& plan, std::vector<Param>& params, ResultSink& sink, std::vector<SqlMessage>& errors)
+    {
+        DropTableVariables(plan);
+        bool ok = Run(plan, params, sink, errors);
+        DropTableVariables(plan);
+        return ok;
+    }
+
+    void DropTableVariables(const Translation& plan)
+    {
+        if (plan.tableVariables.empty())
+            return;
+        std::string sql = "DROP TABLE IF EXISTS ";
+        for (size_t i = 0; i < plan.tableVariables.size(); ++i) {
+            std::string q = "\"";
+            for (char c : plan.tableVariables[i])
+                q += c == '"' ? std::string("\"\"") : std::string(1, c);
+            sql += (i ? ", " : "") + q + "\"";
+        }
+        std::vector<SqlMessage> ignored;
+        PgResult r(RunOnServer(sql, {}, {}, ignored));
+        notices.clear(); // "does not exist, skipping"
+    }
+
+    SqlMessage FlowMessage(int32_t number, std::wstring text)
+    {
+        SqlMessage m;
+        m.nativeError = number;
+        m.sqlState = L"42000";
+        m.message = std::move(text);
+        return m;
+    }
+
+    // DECLARE keeps the query; OPEN reads all its rows with the variables'
+    // values of that moment; FETCH moves and fills the INTO variables.
+    bool RunCursor(const Step& s, std::vector<Param>& params, ResultSink& sink, std::vector<SqlMessage>& errors)
+    {
+        auto op = static_cast<CursorOp>(s.target);
+        auto it = flow.cursors.find(s.name);
+        if (op == CursorOp::Declare || op == CursorOp::DeclareGlobal) {
+            if (it != flow.cursors.end()) {
+                errors.push_back(FlowMessage(16915, L"A cursor with the name '" + s.name + L"' already exists."));
+                return false;
+            }
+            FlowCursor c;
+            c.sql = s.sql;
+            c.params = s.params;
+            c.columns = s.columns;
+            c.global = op == CursorOp::DeclareGlobal;
+            flow.cursors.emplace(s.name, std::move(c));
+            return true;
+        }
+        if (it == flow.cursors.end()) {
+            errors.push_back(FlowMessage(16916, L"A cursor with the name '" + s.name + L"' does not exist."));
+            return false;
+        }
+        FlowCursor& c = it->second;
+        switch (op) {
+        case CursorOp::Open: {
+            if (c.rows) {
+                errors.push_back(FlowMessage(16905, L"The cursor is already open."));
+                return false;
+            }
+            Step query;
+            query.sql = c.sql;
+            query.params = c.params;
+            std::vector<std::string> values;
+            std::vector<bool> nulls;
+            if (!BindValues(query, params, values, nulls, errors))
+                return false;
+            PGresult* r = RunOnServer(c.sql, values, nulls, errors);
+            if (!r)
+                return false;
+            c.rows = r;
+            c.position = -1;
+            rowCount = PQntuples(r);
+            return true;
+        }
+        case CursorOp::Close:
+        case CursorOp::Deallocate:
+            if (op == CursorOp::Close && !c.rows) {
+                errors.push_back(FlowMessage(16917, L"Cursor is not open."));
+                return false;
+            }
+            if (op == CursorOp::Deallocate)
+                flow.cursors.erase(it);
+            else
+                c.Close();
+            return true;
+        default: break;
+        }
+        if (!c.rows) {
+            errors.push_back(FlowMessage(16917, L"Cursor is not open."));
+            return false;
+        }
+        int64_t n = 0;
+        if (!s.sql.empty()) {
+            Value v;
+            if (!RunSql(s, params, *nullSink, errors, &v))
+                return false;
+            n = v.kind == Value::Kind::Int ? v.i : v.kind == Value::Kind::Text ? std::wcstoll(v.text.c_str(), nullptr, 10) : 0;
+        }
+        if (s.returnsRows) {
+            // FETCH without INTO: the row (or none) as a result set of the cursor's columns.
+            bool found = MoveCursor(op, n, PQntuples(c.rows), c.position);
+            flow.fetchStatus = found ? 0 : -1;
+            PgResult one(PQcopyResult(c.rows, PG_COPYRES_ATTRS));
+            for (int i = 0; found && one.r && i < PQnfields(c.rows); ++i) {
+                int row = static_cast<int>(c.position);
+                bool null = PQgetisnull(c.rows, row, i);
+                PQsetvalue(one.r, 0, i, null ? nullptr : PQgetvalue(c.rows, row, i), null ? -1 : PQgetlength(c.rows, row, i));
+            }
+            if (!one.r)
+                return false;
+            ResultSet set;
+            for (int i = 0; i < PQnfields(one.r); ++i)
+                set.columns.push_back(Describe(one.r, i, i < static_cast<int>(c.columns.size()) ? &c.columns[i] : nullptr));
+            set.rows = one.Release();
+            sink.OnResultSet(std::move(set));
+            return true;
+        }
+        if (s.assign.size() != static_cast<size_t>(PQnfields(c.rows))) {
+            errors.push_back(FlowMessage(16924, L"Cursorfetch: The number of variables declared in the INTO list must "
+                                                L"match that of selected columns."));
+            return false;
+        }
+        if (!MoveCursor(op, n, PQntuples(c.rows), c.position)) {
+            flow.fetchStatus = -1;
+            return true;
+        }
+        int row = static_cast<int>(c.position);
+        for (size_t i = 0; i < s.assign.size(); ++i) {
+            auto var = variables.find(s.assign[i].variable);
+            if (var == variables.end()) {
+                errors.push_back(FlowMessage(137, L"Must declare the scalar variable \"" + s.assign[i].variable + L"\"."));
+                return false;
+            }
+            int col = static_cast<int>(i);
+            var->second.value = PQgetisnull(c.rows, row, col)
+                                    ? Value::Null()
+                                    : ValueFromPgText(PQgetvalue(c.rows, row, col), PQgetlength(c.rows, row, col),
+                                                      var->second.type);
+        }
+        flow.fetchStatus = 0;
+        return true;
+    }
+
+    // EXEC (text) and sp_executesql with a text the batch built: the text is
+    // a batch of its own, translated by the engine like any other (never
+    // handed to the server as it is), with its own variables; the arguments
+    // of sp_executesql are set first, its OUTPUT parameters copied back.
+    std::unique_ptr<ResultSink> nullSink = std::make_unique<DiscardSink>();
+    bool RunText(const Step& s, std::vector<Param>& params, ResultSink& sink, std::vector<SqlMessage>& errors)
+    {
+        std::vector<std::string> values;
+        std::vector<bool> nulls;
+        if (!BindValues(s, params, values, nulls, errors))
+            return false;
+        PgResult r(RunOnServer(s.sql, values, nulls, errors));
+        FlushNotices(sink);
+        if (!r.r)
+            return false;
+        auto cell = [&](int i) {
+            return PQgetisnull(r.r, 0, i) ? Value::Null()
+                                          : ValueFromPgText(PQgetvalue(r.r, 0, i), PQgetlength(r.r, 0, i), s.columns[i].type);
+        };
+        if (PQntuples(r.r) != 1 || PQnfields(r.r) != static_cast<int>(s.columns.size())) {
+            errors.push_back(FlowMessage(50000, L"The text of EXEC could not be read."));
+            return false;
+        }
+        Value text = cell(0);
+        if (text.IsNull())
+            return true; // EXEC (NULL) does nothing
+        if (flow.nesting >= 16) {
+            errors.push_back(FlowMessage(217, L"Maximum nesting level of EXEC (text) exceeded (limit 16)."));
+            return false;
+        }
+        std::wstring prefix;
+        std::vector<DynamicParam> declared;
+        Value list = cell(1);
+        if (!list.IsNull() && !list.text.empty()) {
+            std::wstring declaration, why;
+            if (!ParseParameterList(list.text, declared, declaration, why)) {
+                errors.push_back(FlowMessage(102, why));
+                return false;
+            }
+            prefix = L"DECLARE " + declaration + L"; ";
+        }
+        std::vector<Param> inner;
+        std::vector<std::wstring> targets;
+        size_t positional = 0;
+        for (size_t a = 2; a < s.columns.size(); ++a) {
+            std::wstring name = s.columns[a].name;
+            if (name.empty()) {
+                if (positional >= declared.size()) {
+                    errors.push_back(FlowMessage(8144, L"Procedure or function has too many arguments specified."));
+                    return false;
+                }
+                name = declared[positional++].name;
+            } else {
+                bool known = false;
+                for (const DynamicParam& d : declared)
+                    known = known || d.name == name;
+                if (!known) {
+                    errors.push_back(FlowMessage(8145, name + L" is not a parameter for procedure sp_executesql."));
+                    return false;
+                }
+            }
+            prefix += L"SET " + name + L" = ?; ";
+            Param p;
+            p.value = cell(static_cast<int>(a));
+            inner.push_back(std::move(p));
+            targets.push_back(name);
+        }
+        std::wstring nested = prefix + text.text;
+        auto plan = TranslationOf(nested, errors);
+        if (!plan)
+            return false;
+        auto outer = std::move(variables);
+        variables.clear();
+        std::wstring outerText = std::move(flow.text);
+        flow.text = nested;
+        std::vector<std::wstring> before;
+        for (const auto& c : flow.cursors)
+            before.push_back(c.first);
+        ++flow.nesting;
+        std::string database = PQdb(conn) ? PQdb(conn) : "";
+        std::wstring databaseName = options.databaseName;
+        bool ok = RunBatch(*plan, inner, sink, errors);
+        // USE inside the text holds for the text only.
+        if (database != (PQdb(conn) ? PQdb(conn) : ""))
+            ok = SwitchTo(database, databaseName, errors) && ok;
+        --flow.nesting;
+        // The nested batch's LOCAL cursors end with it.
+        for (auto it = flow.cursors.begin(); it != flow.cursors.end();)
+            it = !it->second.global && std::find(before.begin(), before.end(), it->first) == before.end()
+                     ? flow.cursors.erase(it)
+                     : std::next(it);
+        flow.text = std::move(outerText);
+        auto innerVariables = std::move(variables);
+        variables = std::move(outer);
+        for (size_t a = 0; a < targets.size() && a < s.assign.size(); ++a) {
+            const std::wstring& out = s.assign[a].variable;
+            auto from = innerVariables.find(targets[a]);
+            auto to = variables.find(out);
+            if (!out.empty() && from != innerVariables.end() && to != variables.end())
+                to->second.value = from->second.value;
         }
         return ok;
     }
@@ -744,10 +1363,22 @@ bool Session::Execute(std::wstring_view text, std::vector<Param>& params, Result
     auto plan = m_impl->TranslationOf(text, errors);
     if (!plan)
         return false;
-    // Variables live for one batch, as in SQL Server.
+    // Variables live for one batch, as in SQL Server; so do LOCAL cursors.
     m_impl->variables.clear();
-    bool ok = m_impl->Run(*plan, params, sink, errors);
+    m_impl->flow.text = std::wstring(text);
+    bool ok = m_impl->RunBatch(*plan, params, sink, errors);
     m_impl->variables.clear();
+    m_impl->flow.EndBatch();
+    if (m_impl->flow.doomed && m_impl->tranCount > 0) {
+        std::vector<SqlMessage> ignored;
+        m_impl->Rollback(ignored);
+        SqlMessage m;
+        m.nativeError = 3998;
+        m.sqlState = L"25000";
+        m.message = L"Uncommittable transaction is detected at the end of the batch. The transaction is rolled back.";
+        errors.push_back(m);
+        ok = false;
+    }
     return ok;
 }
 

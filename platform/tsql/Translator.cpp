@@ -4,11 +4,13 @@
 
 #include <mutex>
 
+#include "platform/tsql/BatchFlow.h"
 #include "platform/tsql/Binder.h"
 #include "platform/tsql/Catalog.h"
 #include "platform/tsql/Emitter.h"
 #include "platform/tsql/Lexer.h"
 #include "platform/tsql/Parser.h"
+#include "platform/tsql/Trigger.h"
 
 namespace tqx::tsql {
 
@@ -46,9 +48,31 @@ void ExpandDynamic(std::vector<StatementPtr>& statements, int depth)
             continue;
         if (depth > 8)
             throw ExpandFailure{L"sp_executesql is nested too deeply.", s->offset};
-        if (s->args.empty() || !s->args[0].value ||
-            (s->args[0].value->kind != ExprKind::String && s->args[0].value->kind != ExprKind::NString))
+        if (s->args.empty() || !s->args[0].value)
             throw ExpandFailure{L"sp_executesql needs the statement as a literal text.", s->offset};
+        bool outputs = s->args.size() > 1 && s->args[1].value && s->args[1].value->kind != ExprKind::String &&
+                       s->args[1].value->kind != ExprKind::NString;
+        for (const ExecArg& a : s->args)
+            outputs = outputs || a.output;
+        if ((s->args[0].value->kind != ExprKind::String && s->args[0].value->kind != ExprKind::NString) || outputs) {
+            // A text the batch builds, or OUTPUT parameters that must come
+            // back: the text is translated when the batch runs (EXEC (text)
+            // with the parameter list and the arguments, variables of its own).
+            auto exec = std::make_unique<Statement>();
+            exec->kind = StmtKind::ExecString;
+            exec->offset = s->offset;
+            exec->endOffset = s->endOffset;
+            for (size_t i = 0; i < s->args.size(); ++i) {
+                if (i < 2 && !s->args[i].name.empty())
+                    throw ExpandFailure{L"sp_executesql takes the statement and the parameter list first.", s->offset};
+                if (i < 2)
+                    exec->exprs.push_back(std::move(s->args[i].value));
+                else
+                    exec->args.push_back(std::move(s->args[i]));
+            }
+            s = std::move(exec);
+            continue;
+        }
         auto block = std::make_unique<Statement>();
         block->kind = StmtKind::Block;
         block->offset = s->offset;
@@ -89,8 +113,12 @@ void ExpandDynamic(std::vector<StatementPtr>& statements, int depth)
         if (!ParseBatch(s->args[0].value->text, inner, e))
             throw ExpandFailure{e.message, s->args[0].value->offset};
         ExpandDynamic(inner.statements, depth + 1);
-        for (StatementPtr& st : inner.statements)
+        for (StatementPtr& st : inner.statements) {
+            // USE inside the dynamic text holds for that text only.
+            if (st->kind == StmtKind::Use)
+                st->option = L"SCOPED";
             block->body.push_back(std::move(st));
+        }
         s = std::move(block);
     }
 }
@@ -119,6 +147,37 @@ bool Translate(std::wstring_view text, Catalog& catalog, Translation& out, SqlMe
         error.sqlState = L"42000";
         error.message = f.message;
         error.offset = f.offset;
+        Position(text, error.offset, error.line, error.column);
+        return false;
+    }
+    // CREATE/ALTER TRIGGER takes the whole batch (its body runs to the end).
+    if (!batch.statements.empty() && (batch.statements[0]->kind == StmtKind::CreateTrigger ||
+                                      batch.statements[0]->kind == StmtKind::AlterTrigger)) {
+        TriggerError triggerError;
+        for (size_t i = 1; i < batch.statements.size(); ++i)
+            if (batch.statements[i]->kind != StmtKind::Go && batch.statements[i]->kind != StmtKind::Empty) {
+                triggerError.nativeError = 111;
+                triggerError.message = L"'CREATE TRIGGER' must be the first statement in a query batch.";
+                triggerError.offset = batch.statements[i]->offset;
+            }
+        if (triggerError.nativeError != 0 || !TranslateTrigger(*batch.statements[0], catalog, out, triggerError)) {
+            error.nativeError = triggerError.nativeError;
+            error.severity = 16;
+            error.sqlState = triggerError.nativeError == 208 ? L"42S02" : L"42000";
+            error.message = triggerError.message;
+            error.offset = triggerError.offset;
+            Position(text, error.offset, error.line, error.column);
+            return false;
+        }
+        return true;
+    }
+    FlowError flowError;
+    if (!RewriteTableVariables(batch, out.tableVariables, flowError)) {
+        error.nativeError = flowError.nativeError;
+        error.severity = 15;
+        error.sqlState = L"42000";
+        error.message = flowError.message;
+        error.offset = flowError.offset;
         Position(text, error.offset, error.line, error.column);
         return false;
     }

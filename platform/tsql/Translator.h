@@ -69,6 +69,21 @@ struct Step {
         Nothing,        // SET options the server needs no word about
         Assign,         // SET @v = ? or a constant, done on the client: variable `name` takes
                         // the value of params[0] (a marker) or `value`
+        TryBegin,       // BEGIN TRY: an error of the steps up to `target` jumps to `target`, the CATCH
+        CatchEnd,       // END CATCH: ERROR_NUMBER() and the others are NULL again
+        ExecText,       // EXEC (text) / sp_executesql @text: `sql` gives the text, the parameter
+                        // list and the arguments (columns[2..]: their names, "" when positional;
+                        // assign: where OUTPUT arguments go); the text runs as a nested batch
+        Cursor,         // cursor `name`: `target` is the operation (CursorOp); DECLARE keeps `sql`
+                        // and `params` as the query; FETCH: `assign` are the INTO variables,
+                        // `sql` (if any) gives n of ABSOLUTE/RELATIVE
+        XactAbort,      // SET XACT_ABORT ON (`target` 1) or OFF (0)
+        DateSetting,    // SET DATEFIRST `target` (1-7); or, with `target` 0, SET DATEFORMAT: `sql`
+                        // sets the server's DateStyle (prepared statements read their dates again)
+        UseDatabase,    // USE `name`: the session moves to that database; `rest` (the statements
+                        // after USE) is then translated there and run, its ? markers being the
+                        // batch's from `target` on; `scoped`: back to the old database afterwards
+        DropDatabase,   // DROP DATABASE `name` (`target` 1: IF EXISTS)
     };
     Kind kind = Kind::Sql;
     std::string sql;
@@ -83,12 +98,19 @@ struct Step {
     TypeInfo type;
     Value value;                      // Assign: the constant
     uint32_t offset = 0;              // in the text, for errors
+    std::wstring rest;                // UseDatabase: the text after USE
+    uint32_t restOffset = 0;          // ... and where it starts in the batch
+    bool scoped = false;              // UseDatabase inside sp_executesql
 };
+
+// The operations of a Step::Kind::Cursor step.
+enum class CursorOp : int32_t { Declare, DeclareGlobal, Open, Close, Deallocate, Next, Prior, First, Last, Absolute, Relative };
 
 struct Translation {
     std::vector<Step> steps;
     int32_t markerCount = 0;
     bool usesTempTables = false;      // kept by the session, not in the shared cache
+    std::vector<std::string> tableVariables; // temporary tables of DECLARE @t TABLE, dropped at the end
 };
 
 // Translates a T-SQL text. On failure returns false with `error` (SQL Server's

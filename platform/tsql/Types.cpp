@@ -10,6 +10,7 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/tsql/Ast.h"
+#include "platform/tsql/Compat.h"
 #include "platform/tsql/Lexer.h"
 
 namespace tqx::tsql {
@@ -374,7 +375,7 @@ TypeInfo TypeFromPg(uint32_t oid, int32_t typmod, std::string_view domain)
     }
 }
 
-const char* SupportSql()
+static const char* BaseSupportSql()
 {
     return R"SQL(
 DO $tqx$
@@ -426,7 +427,8 @@ CREATE OR REPLACE VIEW sysobjects AS
          (CASE c.relkind WHEN 'v' THEN 'V' ELSE 'U' END)::varchar(2) AS xtype,
          (CASE c.relkind WHEN 'v' THEN 'V' ELSE 'U' END)::varchar(2) AS type, 0 AS parent_obj
   FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
-  WHERE c.relkind IN ('r', 'v', 'p', 'm') AND n.nspname = ANY (current_schemas(false))
+  WHERE c.relkind IN ('r', 'v', 'p', 'm') AND n.nspname = ANY (current_schemas(false)) AND c.relname NOT LIKE 'tqx\_%'
+    AND NOT (c.relkind = 'v' AND c.relname IN ('sysobjects', 'sysprocesses', 'syscolumns', 'systypes', 'sysdatabases', 'sysfiles'))
   UNION ALL
   SELECT p.proname::varchar(128), p.oid::integer, (CASE p.prokind WHEN 'p' THEN 'P' ELSE 'FN' END)::varchar(2),
          (CASE p.prokind WHEN 'p' THEN 'P' ELSE 'FN' END)::varchar(2), 0
@@ -452,9 +454,117 @@ CREATE OR REPLACE FUNCTION tqx_objectproperty(id integer, property text) RETURNS
     WHEN 'isprocedure' THEN (SELECT CASE WHEN p.prokind = 'p' THEN 1 ELSE 0 END FROM pg_proc p WHERE p.oid = id::oid)
     WHEN 'istrigger' THEN (SELECT 1 FROM pg_trigger t WHERE t.oid = id::oid)
     WHEN 'isscalarfunction' THEN (SELECT CASE WHEN p.prokind = 'f' AND NOT p.proretset THEN 1 ELSE 0 END FROM pg_proc p WHERE p.oid = id::oid)
+    WHEN 'ismsshipped' THEN coalesce(
+      (SELECT CASE WHEN c.relname LIKE 'tqx\_%' OR (c.relkind = 'v' AND c.relname IN ('sysobjects', 'sysprocesses',
+              'syscolumns', 'systypes', 'sysdatabases', 'sysfiles')) THEN 1 ELSE 0 END FROM pg_class c WHERE c.oid = id::oid),
+      (SELECT CASE WHEN p.proname LIKE 'tqx\_%' THEN 1 ELSE 0 END FROM pg_proc p WHERE p.oid = id::oid),
+      (SELECT 0 FROM pg_trigger t WHERE t.oid = id::oid), (SELECT 0 FROM pg_constraint k WHERE k.oid = id::oid))
     END $$;
+CREATE OR REPLACE FUNCTION tqx_trigger_function(p_name text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN octet_length(lower(p_name)) > 50 THEN 'tqx_trg_' || md5(lower(p_name))
+              ELSE 'tqx_trg_' || lower(p_name) END $$;
+CREATE OR REPLACE FUNCTION tqx_drop_trigger(p_name text, p_if_exists boolean) RETURNS integer
+  LANGUAGE plpgsql AS $$
+DECLARE
+  r record;
+  n integer := 0;
+  fn text := tqx_trigger_function(p_name);
+BEGIN
+  FOR r IN SELECT t.tgname, t.tgrelid::regclass AS tbl FROM pg_trigger t
+           WHERE NOT t.tgisinternal AND lower(t.tgname) IN (lower(p_name), lower(p_name) || '$insert',
+                                                             lower(p_name) || '$update', lower(p_name) || '$delete') LOOP
+    EXECUTE format('DROP TRIGGER %I ON %s', r.tgname, r.tbl);
+    n := n + 1;
+  END LOOP;
+  IF to_regprocedure(format('%I()', fn)) IS NOT NULL THEN
+    EXECUTE format('DROP FUNCTION %I()', fn);
+  END IF;
+  IF n = 0 AND NOT p_if_exists THEN
+    RAISE EXCEPTION 'Cannot drop the trigger ''%'', because it does not exist or you do not have permission.', p_name
+      USING DETAIL = 'SQL Server error 3701';
+  END IF;
+  RETURN n;
+END $$;
+CREATE OR REPLACE FUNCTION tqx_create_trigger(p_name text, p_table text, p_events text[], p_body text, p_alter boolean)
+  RETURNS integer LANGUAGE plpgsql AS $$
+DECLARE
+  fn text := tqx_trigger_function(p_name);
+  tbl regclass := p_table::regclass;
+  ev text;
+  n integer := 0;
+BEGIN
+  IF p_alter THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE NOT t.tgisinternal AND lower(t.tgname) = lower(p_name)) THEN
+      RAISE EXCEPTION 'Invalid object name ''%''.', p_name USING ERRCODE = '42P01';
+    END IF;
+    PERFORM tqx_drop_trigger(p_name, false);
+  ELSIF EXISTS (SELECT 1 FROM pg_trigger t WHERE NOT t.tgisinternal AND lower(t.tgname) = lower(p_name)) THEN
+    RAISE EXCEPTION 'There is already an object named ''%'' in the database.', p_name
+      USING DETAIL = 'SQL Server error 2714';
+  END IF;
+  -- The function of a trigger whose table was dropped stays behind.
+  IF to_regprocedure(format('%I()', fn)) IS NOT NULL THEN
+    EXECUTE format('DROP FUNCTION %I()', fn);
+  END IF;
+  EXECUTE format('CREATE FUNCTION %I() RETURNS trigger LANGUAGE plpgsql AS %L', fn, p_body);
+  FOREACH ev IN ARRAY p_events LOOP
+    IF ev NOT IN ('INSERT', 'UPDATE', 'DELETE') THEN
+      RAISE EXCEPTION 'Invalid trigger event %.', ev;
+    END IF;
+    EXECUTE format('CREATE TRIGGER %I AFTER %s ON %s REFERENCING %s FOR EACH STATEMENT EXECUTE FUNCTION %I()',
+                   CASE WHEN n = 0 THEN p_name ELSE p_name || '$' || lower(ev) END, ev, tbl,
+                   CASE ev WHEN 'INSERT' THEN 'NEW TABLE AS inserted'
+                           WHEN 'UPDATE' THEN 'OLD TABLE AS deleted NEW TABLE AS inserted'
+                           ELSE 'OLD TABLE AS deleted' END, fn);
+    n := n + 1;
+  END LOOP;
+  RETURN n;
+END $$;
+CREATE OR REPLACE FUNCTION tqx_enable_trigger(p_table text, p_names text[], p_enable boolean) RETURNS integer
+  LANGUAGE plpgsql AS $$
+DECLARE
+  tbl oid;
+  r record;
+  nm text;
+  n integer;
+  total integer := 0;
+  verb text := CASE WHEN p_enable THEN 'ENABLE' ELSE 'DISABLE' END;
+BEGIN
+  SELECT c.oid INTO tbl FROM pg_class c
+   WHERE lower(c.relname) = lower(p_table) AND c.relkind IN ('r', 'p') AND pg_table_is_visible(c.oid) LIMIT 1;
+  IF tbl IS NULL THEN
+    RAISE EXCEPTION 'Cannot find the object "%" because it does not exist or you do not have permissions.', p_table
+      USING DETAIL = 'SQL Server error 1088';
+  END IF;
+  IF p_names IS NULL THEN
+    EXECUTE format('ALTER TABLE %s %s TRIGGER USER', tbl::regclass, verb);
+    RETURN 0;
+  END IF;
+  FOREACH nm IN ARRAY p_names LOOP
+    n := 0;
+    FOR r IN SELECT t.tgname FROM pg_trigger t
+             WHERE t.tgrelid = tbl AND NOT t.tgisinternal
+               AND lower(t.tgname) IN (lower(nm), lower(nm) || '$insert', lower(nm) || '$update', lower(nm) || '$delete') LOOP
+      EXECUTE format('ALTER TABLE %s %s TRIGGER %I', tbl::regclass, verb, r.tgname);
+      n := n + 1;
+    END LOOP;
+    IF n = 0 THEN
+      RAISE EXCEPTION 'Cannot find the object "%" because it does not exist or you do not have permissions.', nm
+        USING DETAIL = 'SQL Server error 1088';
+    END IF;
+    total := total + n;
+  END LOOP;
+  RETURN total;
+END $$;
 CREATE OR REPLACE FUNCTION tqx_support_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$SELECT 1$$;
 )SQL";
+}
+
+// The catalog compatibility objects (Compat.cpp) come after the domains they use.
+const char* SupportSql()
+{
+    static const std::string sql = std::string(BaseSupportSql()) + CatalogSupportSql();
+    return sql.c_str();
 }
 
 // ---- values ----------------------------------------------------------------

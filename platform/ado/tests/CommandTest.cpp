@@ -151,6 +151,25 @@ TEST_F(AdoCommand, RefreshAsksTheServerForAProceduresParameters)
     EXPECT_EQ(3, static_cast<int>(params->GetItem(L"@wynik")->GetValue()));
 }
 
+TEST_F(AdoCommand, ProcedureParametersAreDescribedWhenFirstRead)
+{
+    // Read before anything was appended: filled from the server, as ADO does.
+    _CommandPtr cmd = NewCommand(L"ado_suma", adCmdStoredProc);
+    ParametersPtr params = cmd->GetParameters();
+    params->GetItem(L"@a")->PutValue(_variant_t(40));
+    params->GetItem(L"@b")->PutValue(_variant_t(2));
+    cmd->Execute(nullptr, nullptr, adCmdStoredProc | adExecuteNoRecords);
+    EXPECT_EQ(42, static_cast<int>(params->GetItem(L"@wynik")->GetValue()));
+    EXPECT_EQ(4, params->GetCount());
+
+    // Appended by the caller: the collection is the caller's alone.
+    _CommandPtr own = NewCommand(L"ado_suma", adCmdStoredProc);
+    own->GetParameters()->Append(own->CreateParameter(L"@a", adInteger, adParamInput, 4, _variant_t(1)));
+    EXPECT_EQ(1, own->GetParameters()->GetCount());
+    // A text command has nothing to describe.
+    EXPECT_EQ(0, NewCommand(L"SELECT 1", adCmdText)->GetParameters()->GetCount());
+}
+
 TEST_F(AdoCommand, ParametersCollectionFindsDeletesAndRefusesBadItems)
 {
     _CommandPtr cmd = NewCommand(L"SELECT ?", adCmdText);

@@ -302,3 +302,21 @@ TEST(AdoConnectionErrors, DroppedConnectionGivesACommunicationErrorAndCloses)
 }
 
 } // namespace
+
+// USE moves the connection to another database; DefaultDatabase follows it
+// and setting it runs USE, as the provider does; master is the server's own.
+TEST(AdoConnection, UseAndDefaultDatabaseMoveTheConnection)
+{
+    _ConnectionPtr conn = adotest::Open();
+    conn->Execute(L"use [master]", nullptr, adCmdText | adExecuteNoRecords);
+    EXPECT_EQ(std::wstring(L"master"), std::wstring(conn->GetDefaultDatabase()));
+    _RecordsetPtr rs = conn->Execute(L"SELECT DB_NAME() AS d", nullptr, adCmdText);
+    EXPECT_EQ(std::wstring(L"master"), std::wstring(_bstr_t(rs->GetFields()->GetItem(L"d")->GetValue())));
+    rs->Close();
+    conn->PutDefaultDatabase(_bstr_t(W(adotest::DatabaseName()).c_str()));
+    EXPECT_EQ(W(adotest::DatabaseName()), std::wstring(conn->GetDefaultDatabase()));
+    Failure f = Fails([&] { conn->PutDefaultDatabase(L"brak_takiej_bazy"); });
+    EXPECT_NE(std::wstring::npos, f.description.find(L"brak_takiej_bazy")) << tqx::WideToUtf8(f.description);
+    EXPECT_EQ(W(adotest::DatabaseName()), std::wstring(conn->GetDefaultDatabase()));
+    conn->Close();
+}

@@ -2,6 +2,8 @@
 // without NULLs through a file, an ADODB.Stream, another IStream and the
 // persistence provider; a rowset written the way the database manager writes
 // its data files (int, varchar with Polish letters, money, datetime, bit);
+// pending changes of a batch (rs:update with rs:original and rs:forcenull,
+// rs:insert, rs:delete) coming back with their statuses and originals;
 // malformed files answering ADO errors; Save's own errors; and the subset of
 // ADODB.Stream the system uses (text in utf-8 and windows-1250, bytes,
 // Position, Size, SetEOS, files).
@@ -327,6 +329,136 @@ TEST_F(PersistTest, SaveErrors)
 }
 
 // ---------------------------------------------------------------------------
+// Pending changes of a batch
+
+// Rows 1-4 saved as they are, then opened again in batch mode and changed:
+// 1 edited (one value to NULL), 2 edited (from NULL), 3 deleted, 5 added with
+// a NULL, 4 left alone.
+_RecordsetPtr PendingChanges(const std::wstring& baseFile)
+{
+    _RecordsetPtr base = adotest::Fabricate({{L"id", adInteger, 4, adFldUpdatable},
+                                             {L"nazwa", adVarWChar, 20, kNullable},
+                                             {L"cena", adCurrency, 8, kNullable}});
+    adotest::AddRow(base, {_variant_t(1L), _variant_t(L"Śruba"), _variant_t(1.5)});
+    adotest::AddRow(base, {_variant_t(2L), Null(), _variant_t(2.0)});
+    adotest::AddRow(base, {_variant_t(3L), _variant_t(L"Żarówka"), Null()});
+    adotest::AddRow(base, {_variant_t(4L), _variant_t(L"Łożysko"), _variant_t(4.0)});
+    base->Save(baseFile.c_str(), adPersistXML);
+
+    _RecordsetPtr rs = NewRecordset();
+    rs->Open(baseFile.c_str(), adotest::detail_missing(), adOpenStatic, adLockBatchOptimistic, adCmdFile);
+    FieldsPtr f = rs->GetFields();
+    rs->MoveFirst();
+    f->GetItem(L"nazwa")->PutValue(L"Śruba M6");
+    f->GetItem(L"cena")->PutValue(Null());
+    rs->MoveNext();
+    f->GetItem(L"nazwa")->PutValue(L"Nakrętka");
+    rs->MoveNext();
+    rs->Delete(adAffectCurrent);
+    rs->AddNew();
+    f->GetItem(L"id")->PutValue(5L);
+    f->GetItem(L"cena")->PutValue(5.25);
+    rs->Update();
+    return rs;
+}
+
+struct PendingRow {
+    LONG id;
+    LONG status;
+    const wchar_t* nazwa;
+    const wchar_t* nazwaBefore;
+    const wchar_t* cena;
+    const wchar_t* cenaBefore;
+};
+
+// Every row with its status, values and original values (the deleted one
+// through the pending-records filter), in the order of the rowset.
+void ExpectPendingRows(const _RecordsetPtr& rs)
+{
+    const PendingRow expected[] = {
+        {1, adRecModified, L"Śruba M6", L"Śruba", L"NULL", L"1.5"},
+        {2, adRecModified, L"Nakrętka", L"NULL", L"2", L"2"},
+        {4, adRecUnmodified, L"Łożysko", L"Łożysko", L"4", L"4"},
+        {5, adRecNew, L"NULL", L"NULL", L"5.25", L"NULL"},
+        {3, adRecDeleted, L"Żarówka", L"Żarówka", L"NULL", L"NULL"},
+    };
+    auto text = [](const _variant_t& v) {
+        if (v.vt == VT_NULL)
+            return std::wstring(L"NULL");
+        if (v.vt != VT_CY)
+            return W(v);
+        wchar_t shown[32];
+        swprintf(shown, 32, L"%g", static_cast<double>(v.cyVal.int64) / 10000);
+        return std::wstring(shown);
+    };
+    EXPECT_EQ(4, rs->GetRecordCount());
+    rs->PutFilter(static_cast<long>(adFilterPendingRecords));
+    EXPECT_EQ((std::vector<LONG>{1, 2, 5, 3}), adotest::Ids(rs));
+    for (const PendingRow& e : expected) {
+        SCOPED_TRACE(e.id);
+        rs->PutFilter(e.status == adRecDeleted ? _variant_t(static_cast<long>(adFilterPendingRecords))
+                                               : _variant_t(L""));
+        rs->MoveFirst();
+        rs->Find((L"id = " + std::to_wstring(e.id)).c_str(), 0, adSearchForward);
+        ASSERT_FALSE(rs->GetadoEOF());
+        EXPECT_EQ(e.status, rs->GetStatus());
+        FieldsPtr f = rs->GetFields();
+        if (e.status != adRecDeleted) {
+            EXPECT_EQ(e.nazwa, text(f->GetItem(L"nazwa")->GetValue()));
+            EXPECT_EQ(e.cena, text(f->GetItem(L"cena")->GetValue()));
+        }
+        EXPECT_EQ(e.nazwaBefore, text(f->GetItem(L"nazwa")->GetOriginalValue()));
+        EXPECT_EQ(e.cenaBefore, text(f->GetItem(L"cena")->GetOriginalValue()));
+    }
+    rs->PutFilter(L"");
+}
+
+TEST_F(PersistTest, PendingChangesAreSavedAsAdoWritesThemAndComeBack)
+{
+    _RecordsetPtr rs = PendingChanges(Path("base.xml"));
+    rs->Save(Path("pending.xml").c_str(), adPersistXML);
+    const std::string xml = ReadFile("pending.xml");
+    const char* parts[] = {
+        "<rs:update>\n\t\t<rs:original>\n\t\t\t<z:row id='1' nazwa='\xC5\x9Aruba' cena='1.5'/>\n"
+        "\t\t</rs:original>\n\t\t<z:row nazwa='\xC5\x9Aruba M6' rs:forcenull='cena'/>\n\t</rs:update>",
+        "<rs:original>\n\t\t\t<z:row id='2' cena='2'/>\n\t\t</rs:original>\n\t\t<z:row nazwa='Nakr\xC4\x99tka'/>",
+        "\t<z:row id='4' nazwa='\xC5\x81o\xC5\xBCysko' cena='4'/>\n\t<rs:insert>\n"
+        "\t\t<z:row id='5' cena='5.25'/>\n\t</rs:insert>\n"
+        "\t<rs:delete>\n\t\t<z:row id='3' nazwa='\xC5\xBB" "ar\xC3\xB3wka'/>\n\t</rs:delete>\n</rs:data>",
+    };
+    for (const char* part : parts)
+        EXPECT_NE(std::string::npos, xml.find(part)) << part << "\n" << xml;
+
+    // Back from the file and from an ADODB.Stream: statuses and originals again.
+    _RecordsetPtr fromFile = NewRecordset();
+    fromFile->Open(Path("pending.xml").c_str(), L"Provider=MSPersist", adOpenStatic, adLockBatchOptimistic,
+                   adCmdUnspecified);
+    {
+        SCOPED_TRACE("file");
+        ExpectPendingRows(fromFile);
+    }
+    _StreamPtr stream = NewStream();
+    stream->Open();
+    rs->Save(_variant_t(static_cast<IDispatch*>(stream)), adPersistXML);
+    _RecordsetPtr fromStream = NewRecordset();
+    fromStream->Open(_variant_t(static_cast<IDispatch*>(stream)), adotest::detail_missing(), adOpenStatic,
+                     adLockBatchOptimistic, adCmdUnspecified);
+    {
+        SCOPED_TRACE("stream");
+        ExpectPendingRows(fromStream);
+    }
+    // Saved once more, the same file.
+    fromStream->Save(Path("again.xml").c_str(), adPersistXML);
+    EXPECT_EQ(xml, ReadFile("again.xml"));
+
+    // Reopened in batch mode the changes go on: the added row edited stays added.
+    fromFile->MoveLast();
+    fromFile->GetFields()->GetItem(L"nazwa")->PutValue(L"Podkładka");
+    fromFile->Update();
+    EXPECT_EQ(adRecNew, fromFile->GetStatus());
+}
+
+// ---------------------------------------------------------------------------
 // A data file as the database manager writes them
 
 const char kStandardFile[] =
@@ -440,6 +572,22 @@ TEST_F(PersistTest, ReadsTheDatabaseManagersDataFile)
     EXPECT_EQ(3, adotest::Id(rs, L"id_towaru"));
 }
 
+TEST_F(PersistTest, ColumnsKeepWhereTheyCameFrom)
+{
+    WriteFile("towary.xml", kStandardFile);
+    _RecordsetPtr rs = NewRecordset();
+    rs->Open(Path("towary.xml").c_str(), adotest::detail_missing(), adOpenStatic, adLockBatchOptimistic, adCmdFile);
+    rs->Save(Path("copy.xml").c_str(), adPersistXML);
+    const std::string xml = ReadFile("copy.xml");
+    EXPECT_NE(std::string::npos, xml.find("rs:keycolumn='true' rs:basetable='towary' rs:basecolumn='id_towaru'"))
+        << xml;
+    _RecordsetPtr back = NewRecordset();
+    back->Open(Path("copy.xml").c_str(), adotest::detail_missing(), adOpenStatic, adLockBatchOptimistic, adCmdFile);
+    PropertiesPtr props = back->GetFields()->GetItem(L"id_towaru")->GetProperties();
+    EXPECT_EQ(L"towary", W(props->GetItem(L"BASETABLENAME")->GetValue()));
+    EXPECT_EQ(L"id_towaru", W(props->GetItem(L"BASECOLUMNNAME")->GetValue()));
+}
+
 // ---------------------------------------------------------------------------
 // Malformed files
 
@@ -502,7 +650,31 @@ TEST_F(PersistTest, MalformedFilesGiveAdoErrorsAndLeaveTheRecordsetClosed)
                 "<z:row b='zz'/>")},
         {"boolean that is neither",
          Rowset("<s:AttributeType name='f'><s:datatype dt:type='boolean'/></s:AttributeType>", "<z:row f='tak'/>")},
-        {"foreign element among rows", Rowset(kIntColumn, "<z:row id='1'/><rs:update><z:row id='2'/></rs:update>")},
+        {"foreign element among rows", Rowset(kIntColumn, "<z:row id='1'/><s:row id='2'/>")},
+        // Pending changes that do not hold together.
+        {"update without its original", Rowset(kIntColumn, "<rs:update><z:row id='2'/></rs:update>")},
+        {"original of two rows",
+         Rowset(kIntColumn, "<rs:update><rs:original><z:row id='1'/><z:row id='2'/></rs:original></rs:update>")},
+        {"two changed rows",
+         Rowset(kIntColumn, "<rs:update><rs:original><z:row id='1'/></rs:original><z:row id='2'/><z:row id='3'/>"
+                            "</rs:update>")},
+        {"changes before the original",
+         Rowset(kIntColumn, "<rs:update><z:row id='2'/><rs:original><z:row id='1'/></rs:original></rs:update>")},
+        {"foreign element among inserts", Rowset(kIntColumn, "<rs:insert><z:row id='1'/><rs:data/></rs:insert>")},
+        {"deleted row of no column", Rowset(kIntColumn, "<rs:delete><z:row id='1' x='2'/></rs:delete>")},
+        {"forced NULL of no column",
+         Rowset(kIntColumn + kTextColumn,
+                "<rs:update><rs:original><z:row id='1'/></rs:original><z:row rs:forcenull='t x'/></rs:update>")},
+        {"forced NULL where none is allowed",
+         Rowset(kIntColumn, "<rs:update><rs:original><z:row id='1'/></rs:original><z:row rs:forcenull='id'/>"
+                            "</rs:update>")},
+        {"forced NULL and a value",
+         Rowset(kIntColumn + kTextColumn, "<rs:update><rs:original><z:row id='1'/></rs:original>"
+                                          "<z:row t='a' rs:forcenull='t'/></rs:update>")},
+        {"forced NULL outside an update", Rowset(kIntColumn + kTextColumn, "<z:row id='1' rs:forcenull='t'/>")},
+        {"changed value too long",
+         Rowset(kIntColumn + kTextColumn,
+                "<rs:update><rs:original><z:row id='1'/></rs:original><z:row t='abcd'/></rs:update>")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -285,7 +285,7 @@ namespace {
 
 // A client recordset of a query in batch mode keeps its edits pending beside
 // the values read from the server (writing them back comes with UpdateBatch);
-// with immediate updates it refuses edits rather than losing them.
+// with immediate updates Update writes the row at once, so nothing is pending.
 TEST(AdoFilter, PendingEditsOfAServerResult)
 {
     _ConnectionPtr conn = adotest::Open();
@@ -315,9 +315,13 @@ TEST(AdoFilter, PendingEditsOfAServerResult)
     EXPECT_EQ((std::vector<LONG>{1}), Ids(rs));
 
     _RecordsetPtr immediate = open(adLockOptimistic);
-    EXPECT_EQ(AdoErr(adErrFeatureNotAvailable),
-              ErrorOf([&] { immediate->GetFields()->GetItem(L"ilosc")->PutValue(1.0); }));
-    EXPECT_DOUBLE_EQ(2.5, static_cast<double>(immediate->GetFields()->GetItem(L"ilosc")->GetValue()));
+    immediate->GetFields()->GetItem(L"ilosc")->PutValue(1.0);
+    immediate->Update();
+    EXPECT_EQ(adRecUnmodified, immediate->GetStatus());
+    immediate->PutFilter(_variant_t(static_cast<LONG>(adFilterPendingRecords)));
+    EXPECT_EQ(0, immediate->GetRecordCount());
+    immediate->PutFilter(_variant_t(static_cast<LONG>(adFilterNone)));
+    EXPECT_DOUBLE_EQ(1.0, static_cast<double>(immediate->GetFields()->GetItem(L"ilosc")->GetOriginalValue()));
 }
 
 } // namespace

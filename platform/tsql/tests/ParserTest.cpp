@@ -126,3 +126,126 @@ TEST(TsqlParser, ScriptsSplitAtGo)
     EXPECT_EQ(batches[0], L"CREATE TABLE a (x int)\n");
     EXPECT_EQ(batches[1], L"INSERT INTO a VALUES (1)\nGOTO_LABEL:\n");
 }
+
+// Schema changes, the database manager's statements and the FROM forms of
+// table-valued functions, hints and nested joins: the kind of the first
+// statement each text gives.
+TEST(TsqlParser, ParsesSchemaAndDatabaseForms)
+{
+    struct Case {
+        const wchar_t* sql;
+        StmtKind kind;
+    };
+    const Case cases[] = {
+        {L"USE [x]", StmtKind::Use},
+        {L"use master", StmtKind::Use},
+        {L"ALTER TABLE sl_KodPocztowy ADD kc_UX VARCHAR(2) NULL", StmtKind::AlterTable},
+        {L"ALTER TABLE t ADD a int NOT NULL CONSTRAINT DF_a DEFAULT 0, b money NULL, "
+         L"CONSTRAINT PK_t PRIMARY KEY CLUSTERED (a ASC) WITH (FILLFACTOR = 90) ON [PRIMARY]",
+         StmtKind::AlterTable},
+        {L"ALTER TABLE [dbo].[t] WITH NOCHECK ADD CONSTRAINT [FK_t] FOREIGN KEY ([a]) REFERENCES [dbo].[u] ([b]) "
+         L"ON DELETE CASCADE ON UPDATE NO ACTION NOT FOR REPLICATION",
+         StmtKind::AlterTable},
+        {L"ALTER TABLE t ADD CHECK (a > 0), UNIQUE (b), DEFAULT 'x' FOR c", StmtKind::AlterTable},
+        {L"ALTER TABLE [x].[x] DROP CONSTRAINT [x]", StmtKind::AlterTable},
+        {L"ALTER TABLE sl_KodPocztowy DROP COLUMN kc_UX, kc_UY", StmtKind::AlterTable},
+        {L"ALTER TABLE t ALTER COLUMN a varchar(50) COLLATE Polish_CI_AS NOT NULL", StmtKind::AlterTable},
+        {L"ALTER TABLE t NOCHECK CONSTRAINT ALL", StmtKind::AlterTable},
+        {L"ALTER TABLE t WITH CHECK CHECK CONSTRAINT FK_a, FK_b", StmtKind::AlterTable},
+        {L"DROP PROCEDURE x_Tabela", StmtKind::DropObject},
+        {L"DROP PROC dbo.a, dbo.b", StmtKind::DropObject},
+        {L"DROP VIEW IF EXISTS vw_a", StmtKind::DropObject},
+        {L"DROP FUNCTION [dbo].[fn_a]", StmtKind::DropObject},
+        {L"DROP INDEX t.ix_a", StmtKind::DropIndex},
+        {L"DROP FULLTEXT INDEX ON bib_ZawartoscPliku", StmtKind::Ignored},
+        {L"DROP FULLTEXT CATALOG BibliotekaDok_FtsCatalog", StmtKind::Ignored},
+        {L"create database [x]\nCOLLATE Polish_CI_AS", StmtKind::CreateDatabase},
+        {L"drop database [x]", StmtKind::DropDatabase},
+        {L"ALTER DATABASE [x] SET AUTO_CLOSE OFF", StmtKind::AlterDatabase},
+        {L"ALTER DATABASE [x] SET SINGLE_USER WITH ROLLBACK IMMEDIATE", StmtKind::AlterDatabase},
+        {L"ALTER DATABASE x SET RECOVERY SIMPLE, COMPATIBILITY_LEVEL = 80", StmtKind::AlterDatabase},
+        {L"backup log [x] with no_log", StmtKind::Ignored},
+        {L"BACKUP LOG x WITH TRUNCATE_ONLY", StmtKind::Ignored},
+        {L"set identity_insert x_Tabela on", StmtKind::SetOption},
+        {L"SELECT vt_VatId FROM dok_vat WITH(INDEX(IX_dok_Vat)) WHERE vt_dokid = 1", StmtKind::Select},
+        {L"SELECT a FROM t x (NOLOCK) JOIN u (NOLOCK) ON u.a = x.a", StmtKind::Select},
+        {L"SELECT a FROM t WITH (NOLOCK, INDEX = ix_a)", StmtKind::Select},
+        {L"SELECT CONVERT(sysname, value) FROM ::fn_listextendedproperty( default, default, default, default, "
+         L"default, default, default ) WHERE name = 'wer'",
+         StmtKind::Select},
+        {L"SELECT ob_Id FROM dbo.fnSel_PoKorekcieFWn(1,1)", StmtKind::Select},
+        {L"SELECT uwcp_Id FROM ((a inner join b on x = y) INNER JOIN c on z = x) INNER JOIN d on w = z", StmtKind::Select},
+        {L"SELECT 1 FROM ((SELECT 1 AS n) AS q JOIN t ON t.a = q.n)", StmtKind::Select},
+        {L"SELECT 1 FROM ((SELECT 1 AS n) UNION (SELECT 2)) AS q", StmtKind::Select},
+    };
+    for (const Case& c : cases) {
+        Batch b;
+        ParseError e;
+        ASSERT_TRUE(ParseBatch(c.sql, b, e)) << std::string(e.message.begin(), e.message.end()) << "\n"
+                                              << std::wstring(c.sql).size();
+        ASSERT_FALSE(b.statements.empty());
+        EXPECT_EQ(b.statements[0]->kind, c.kind) << b.statements[0]->offset;
+    }
+    const wchar_t* const wrong[] = {
+        L"BACKUP LOG x TO DISK = 'x.bak'",         // a real backup is not a no-op
+        L"SET IDENTITY_INSERT t MAYBE",
+        L"SELECT * FROM ::fn_listextendedproperty",
+        L"ALTER TABLE t RENAME a",
+        L"ALTER TABLE t ADD CONSTRAINT c FOREIGN KEY (%s) REFERENCES u (%s)",
+    };
+    for (const wchar_t* sql : wrong) {
+        Batch b;
+        ParseError e;
+        EXPECT_FALSE(ParseBatch(sql, b, e)) << std::string(sql, sql + std::wstring(sql).size());
+    }
+}
+
+TEST(TsqlParser, SchemaFormsTreeShape)
+{
+    Batch b;
+    ParseError e;
+    // USE keeps the statements after it, and their text, for the new database.
+    ASSERT_TRUE(ParseBatch(L"SELECT ? USE [Firma]\nUPDATE t SET a = ? WHERE b = 1", b, e));
+    ASSERT_EQ(b.statements.size(), 2u);
+    const Statement& use = *b.statements[1];
+    EXPECT_EQ(use.target.Last(), L"Firma");
+    ASSERT_EQ(use.body.size(), 1u);
+    EXPECT_EQ(use.rest, L"\nUPDATE t SET a = ? WHERE b = 1");
+    EXPECT_EQ(use.restOffset, 20u);
+    EXPECT_EQ(use.restMarkerBase, 1);
+    EXPECT_EQ(b.parameterCount, 2);
+    // ... also inside BEGIN .. END, up to its END.
+    ASSERT_TRUE(ParseBatch(L"IF 1 = 1 BEGIN USE x SELECT 1 END SELECT 2", b, e));
+    ASSERT_EQ(b.statements.size(), 2u);
+    EXPECT_EQ(b.statements[0]->body[0]->body[0]->rest, L" SELECT 1 ");
+
+    ASSERT_TRUE(ParseBatch(L"SELECT value FROM ::fn_listextendedproperty ('x', NULL, default, ?, NULL, NULL, NULL)", b, e));
+    const TableRef& fn = *b.statements[0]->select->from[0];
+    EXPECT_EQ(fn.kind, TableRef::Function);
+    EXPECT_EQ(fn.name.Last(), L"fn_listextendedproperty");
+    ASSERT_EQ(fn.args.size(), 7u);
+    EXPECT_EQ(fn.args[2]->kind, ExprKind::Default);
+    EXPECT_EQ(fn.args[3]->kind, ExprKind::Parameter);
+
+    // A join nested in parentheses is a join, not a derived table.
+    ASSERT_TRUE(ParseBatch(L"SELECT 1 FROM ((a JOIN b ON a.x = b.x) JOIN c ON c.x = a.x) JOIN d ON d.x = c.x", b, e));
+    const TableRef& j = *b.statements[0]->select->from[0];
+    ASSERT_EQ(j.kind, TableRef::Join);
+    ASSERT_EQ(j.left->kind, TableRef::Join);
+    EXPECT_EQ(j.left->left->kind, TableRef::Join);
+    EXPECT_EQ(j.right->name.Last(), L"d");
+
+    ASSERT_TRUE(ParseBatch(L"ALTER TABLE t WITH NOCHECK ADD CONSTRAINT FK_a FOREIGN KEY (a, b) REFERENCES u (c, d) "
+                           L"ON DELETE SET NULL, x int IDENTITY(5, 2) NOT NULL",
+                           b, e));
+    const Statement& alter = *b.statements[0];
+    EXPECT_EQ(alter.alterAction, L"ADD");
+    EXPECT_TRUE(alter.withNoCheck);
+    ASSERT_EQ(alter.constraints.size(), 1u);
+    EXPECT_EQ(alter.constraints[0].kind, TableConstraint::ForeignKey);
+    EXPECT_EQ(alter.constraints[0].refColumns.size(), 2u);
+    EXPECT_EQ(alter.constraints[0].onDelete, L"SET NULL");
+    ASSERT_EQ(alter.tableColumns.size(), 1u);
+    EXPECT_EQ(alter.tableColumns[0].identitySeed, 5);
+    EXPECT_FALSE(alter.tableColumns[0].nullable);
+}

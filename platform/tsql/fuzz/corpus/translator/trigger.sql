@@ -1,0 +1,19 @@
+CREATE TRIGGER [dbo].[tr_T] ON [dbo].[t] FOR INSERT, UPDATE, DELETE AS
+SET NOCOUNT ON
+IF @@ROWCOUNT = 0 RETURN
+DECLARE @a int, @b varchar(20)
+DECLARE c CURSOR LOCAL FOR SELECT a, b FROM inserted ORDER BY a
+OPEN c
+FETCH NEXT FROM c INTO @a, @b
+WHILE @@FETCH_STATUS = 0
+BEGIN
+  IF UPDATE(b) UPDATE u SET e = 1 WHERE a = @a
+  FETCH NEXT FROM c INTO @a, @b
+END
+CLOSE c DEALLOCATE c
+IF EXISTS (SELECT * FROM deleted d JOIN inserted i ON i.a = d.a WHERE d.c > i.c)
+BEGIN
+  RAISERROR('<msg>Nie można zapisać %s</msg>', 16, 1, @b)
+  ROLLBACK TRANSACTION
+END
+INSERT INTO u (a, e) SELECT a, 0 FROM deleted
