@@ -4,47 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/ado/Ado.h"
 #include "platform/base/CString.h"
 #include "platform/base/CodePage.h"
-#include "platform/pgserver/TestDatabase.h"
+#include "support/CompanyTestDatabase.h"
 
 namespace {
 
-class CompanyDatabase : public ::testing::Test {
+class CompanyDatabase : public companytest::CompanyDatabaseTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        setenv("TQX_LOCAL_SERVER", "test", 1);
-        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        s_db = new tqx::pg::TestDatabase("companyado", "tqx_company_template");
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_db;
-        s_db = nullptr;
-        CoUninitialize();
-    }
-
-    static _ConnectionPtr Open(const wchar_t* workstation)
-    {
-        _ConnectionPtr conn;
-        EXPECT_TRUE(SUCCEEDED(conn.CreateInstance(__uuidof(Connection))));
-        CString cs;
-        cs.Format(L"Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=%hs;Integrated Security=SSPI;"
-                  L"Workstation ID=%ls;Application Name=Selvan;OLE DB Services=-2",
-                  s_db->Name().c_str(), workstation);
-        conn->Open(_bstr_t(static_cast<const wchar_t*>(cs)), L"", L"", adConnectUnspecified);
-        return conn;
-    }
-
-    static tqx::pg::TestDatabase* s_db;
+    static void SetUpTestSuite() { CreateDatabase("companyado"); }
 };
-
-tqx::pg::TestDatabase* CompanyDatabase::s_db = nullptr;
 
 TEST_F(CompanyDatabase, ObjectLockStatementsAsTheProgramsBuildThem)
 {

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -22,17 +21,15 @@
 #include "platform/ado/Ado.h"
 #include "platform/base/CString.h"
 #include "platform/base/CodePage.h"
-#include "platform/pgserver/TestDatabase.h"
+#include "support/CompanyTestDatabase.h"
 
 namespace {
 
-class IdentifierAllocation : public ::testing::Test {
+class IdentifierAllocation : public companytest::CompanyDatabaseTest {
 protected:
     static void SetUpTestSuite()
     {
-        setenv("TQX_LOCAL_SERVER", "test", 1);
-        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        s_db = new tqx::pg::TestDatabase("identado", "tqx_company_template");
+        CreateDatabase("identado");
         // Tables of other modules that the statements below touch; the
         // company schema does not hold them (yet).
         Admin("CREATE TABLE \"nz_OdsetkiKarne\" (\"os_Id\" integer NOT NULL PRIMARY KEY, "
@@ -45,13 +42,6 @@ protected:
         Admin("CREATE TABLE \"pd_UzytkMagazyn\" (\"uzm_IdUzytkownika\" integer NOT NULL PRIMARY KEY, "
               "\"uzm_IdMagazynu\" integer NOT NULL)");
     }
-    static void TearDownTestSuite()
-    {
-        delete s_db;
-        s_db = nullptr;
-        CoUninitialize();
-    }
-
     static void Admin(const char* sql)
     {
         PGconn* c = PQconnectdb(s_db->ConnInfo().c_str());
@@ -59,18 +49,6 @@ protected:
         EXPECT_EQ(PGRES_COMMAND_OK, PQresultStatus(r)) << PQerrorMessage(c);
         PQclear(r);
         PQfinish(c);
-    }
-
-    static _ConnectionPtr Open(const wchar_t* workstation = L"KASA1")
-    {
-        _ConnectionPtr conn;
-        EXPECT_TRUE(SUCCEEDED(conn.CreateInstance(__uuidof(Connection))));
-        CString cs;
-        cs.Format(L"Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=%hs;Integrated Security=SSPI;"
-                  L"Workstation ID=%ls;Application Name=Selvan;OLE DB Services=-2",
-                  s_db->Name().c_str(), workstation);
-        conn->Open(_bstr_t(static_cast<const wchar_t*>(cs)), L"", L"", adConnectUnspecified);
-        return conn;
     }
 
     static LONG Exec(const _ConnectionPtr& conn, const wchar_t* text)
@@ -123,11 +101,7 @@ protected:
         }
         return S_OK;
     }
-
-    static tqx::pg::TestDatabase* s_db;
 };
-
-tqx::pg::TestDatabase* IdentifierAllocation::s_db = nullptr;
 
 TEST_F(IdentifierAllocation, CommandHandsOutConsecutiveRangesAndAdvancesTheCounter)
 {

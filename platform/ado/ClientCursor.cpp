@@ -57,6 +57,7 @@ void RecordsetState::Rebuild(bool toFirst)
     SortView(*rows, sortKeys, view);
     seenVersion = rows->Version();
     seenRows = n;
+    seenRestored = rows->RestoredRows().size();
     onDeleted = false;
     long at = keep >= 0 ? ViewIndexOf(static_cast<size_t>(keep)) : -1;
     position = at >= 0 ? at : 0;
@@ -64,8 +65,14 @@ void RecordsetState::Rebuild(bool toFirst)
 
 void RecordsetState::Sync()
 {
-    if (!open || seenVersion == rows->Version())
+    if (!open)
         return;
+    if (seenVersion == rows->Version()) {
+        // Edits that keep their own view current (AddNew, CancelUpdate) may
+        // have passed over a restore made through a clone.
+        TakeRestored();
+        return;
+    }
     seenVersion = rows->Version();
     // Rows that are gone leave the view; the position follows its row.
     const long current = (position >= 0 && position < static_cast<long>(view.size())) ? static_cast<long>(view[position]) : -1;
@@ -89,7 +96,6 @@ void RecordsetState::Sync()
     for (size_t i = seenRows; i < rows->RowCount(); ++i)
         if (Visible(i))
             kept.push_back(static_cast<uint32_t>(i));
-    seenRows = rows->RowCount();
     view.swap(kept);
     if (newPosition >= 0)
         position = newPosition;
@@ -99,6 +105,40 @@ void RecordsetState::Sync()
         position = static_cast<long>(view.size());
     else
         position = before;  // the current row went: the next one stands in its place
+    TakeRestored();
+    seenRows = rows->RowCount();
+}
+
+void RecordsetState::TakeRestored()
+{
+    const std::vector<uint32_t>& restored = rows->RestoredRows();
+    if (seenRestored >= restored.size())
+        return;
+    std::vector<bool> inView(rows->RowCount(), false);
+    for (uint32_t row : view)
+        inView[row] = true;
+    for (; seenRestored < restored.size(); ++seenRestored) {
+        const uint32_t row = restored[seenRestored];
+        // Rows added since the last catch-up have just been considered.
+        if (row >= seenRows || inView[row] || !Visible(row))
+            continue;
+        // Its place: before the first row it sorts ahead of (without a sort,
+        // the view is in row order).
+        size_t at = 0;
+        while (at < view.size() &&
+               (sortKeys.empty() ? view[at] < row : !SortsBefore(*rows, sortKeys, row, view[at])))
+            ++at;
+        view.insert(view.begin() + static_cast<long>(at), row);
+        inView[row] = true;
+        if (onDeleted && deletedRow == static_cast<long>(row)) {
+            // The deleted current record is back, and current again.
+            onDeleted = false;
+            deletedRow = -1;
+            position = static_cast<long>(at);
+        } else if (position >= static_cast<long>(at)) {
+            ++position;
+        }
+    }
 }
 
 } // namespace tqx::ado

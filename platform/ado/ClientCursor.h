@@ -6,7 +6,9 @@
 //
 // When a clone adds or removes rows, the other recordsets' views catch up the
 // next time they are used (Sync): removed rows leave, new rows that pass the
-// filter join at the end, and the current record stays where it was.
+// filter join at the end, rows a CancelBatch brought back take their place
+// again (by the sort, else in row order), and the current record stays where
+// it was.
 #pragma once
 
 #include <functional>
@@ -31,6 +33,7 @@ struct RecordsetState {
     bool onDeleted = false;
     uint64_t seenVersion = 0;
     size_t seenRows = 0;  // rows the view has considered
+    size_t seenRestored = 0;  // entries of the rows' RestoredRows taken in
 
     // Filter
     enum class FilterKind { None, Criteria, Group, Bookmarks } filterKind = FilterKind::None;
@@ -77,8 +80,10 @@ struct RecordsetState {
     // Rebuilds the view from the rows under the filter and sort; the current
     // record stays current if it is still visible, else the first row is.
     void Rebuild(bool toFirst);
-    // Brings the view up to date with rows added or removed through clones.
+    // Brings the view up to date with rows added, removed or restored through clones.
     void Sync();
+    // Takes in the rows restored since the view last looked (part of Sync).
+    void TakeRestored();
     // Index in the view of a row position; -1 when not in the view.
     long ViewIndexOf(size_t row) const;
 };

@@ -425,20 +425,12 @@ HRESULT CConnection::raw_Execute(BSTR CommandText, VARIANT* RecordsAffected, LON
     if (!IsOpen())
         return AdoError(adErrObjectClosed, kSource, __uuidof(_Connection));
     const bool noRecords = Options != adOptionUnspecified && (Options & adExecuteNoRecords);
-    LONG type = Options == adOptionUnspecified ? adCmdUnspecified : (Options & (0x0F | adCmdFile | adCmdTableDirect));
-    RunRequest request;
     std::wstring text = CommandText ? CommandText : L"";
     if (text.empty())
         return ProviderError(m_errors, {ProviderRecord(kDbNoCommand, 0, L"",
                                                        L"Command text was not set for the command object.")},
                              __uuidof(_Connection));
-    if (type == adCmdTable || type == adCmdTableDirect)
-        request.text = L"SELECT * FROM " + text;
-    else if (type == adCmdStoredProc) {
-        request.text = text;
-        request.procedure = true;
-    } else
-        request.text = text;
+    RunRequest request = RequestForText(text, Options);
     auto results = std::make_unique<ResultCollector>();
     HRESULT hr = Run(request, *results, __uuidof(_Connection), kSource);
     if (FAILED(hr))

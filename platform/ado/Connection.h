@@ -87,6 +87,8 @@ public:
     CErrors* ErrorsObject() const { return m_errors; }
     // The session's transaction level (@@TRANCOUNT; 0 when closed).
     int32_t TransactionLevel() const { return m_session ? m_session->TransactionCount() : 0; }
+    // The server connection the session works on now (USE may have moved it).
+    PGconn* ServerConnection() const { return m_session ? m_session->Connection() : m_conn; }
     // Runs a request; on failure fills Errors and sets error info for iid
     // (source of ADO's own errors: `source`). A connection found dropped is closed.
     HRESULT Run(RunRequest& request, ResultCollector& out, REFIID iid, const wchar_t* source);

@@ -3,7 +3,23 @@
 
 #include <libpq-fe.h>
 
+#include "platform/ado/AdoEnums.h"
+
 namespace tqx::ado {
+
+RunRequest RequestForText(const std::wstring& text, LONG options)
+{
+    using namespace ADODB;
+    const LONG type =
+        options == adOptionUnspecified ? adCmdUnspecified : (options & (0x0F | adCmdFile | adCmdTableDirect));
+    RunRequest request;
+    request.text = text;
+    if (type == adCmdTable || type == adCmdTableDirect)
+        request.text = L"SELECT * FROM " + text;
+    else if (type == adCmdStoredProc)
+        request.procedure = true;
+    return request;
+}
 
 ResultCollector::~ResultCollector()
 {

@@ -58,6 +58,12 @@ struct RunRequest {
     LONG timeout = -1;          // seconds; -1: the connection's CommandTimeout
 };
 
+// The request a text makes under the options of Open or Execute: a table
+// name (adCmdTable, adCmdTableDirect) reads the whole table, a stored
+// procedure (adCmdStoredProc) is called by its name, anything else runs as
+// it is written.
+RunRequest RequestForText(const std::wstring& text, LONG options);
+
 // One item of what a text produced: a result set, or a row count.
 struct ResultItem {
     tsql::ResultSet result;     // rows null for a row count

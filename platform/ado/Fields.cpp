@@ -385,7 +385,7 @@ HRESULT CField::raw_GetChunk(LONG Length, VARIANT* pvar)
     return VariantCopy(pvar, &value);
 }
 
-HRESULT CField::get_OriginalValue(VARIANT* pvar)
+HRESULT CField::CurrentRowValue(HRESULT (RowSet::*get)(size_t, size_t, VARIANT*) const, VARIANT* pvar)
 {
     if (!pvar)
         return E_POINTER;
@@ -393,7 +393,12 @@ HRESULT CField::get_OriginalValue(VARIANT* pvar)
     HRESULT hr = CheckCurrent();
     if (FAILED(hr))
         return hr;
-    return m_state->rows->OriginalValue(m_state->Current(), m_column, pvar);
+    return ((*m_state->rows).*get)(m_state->Current(), m_column, pvar);
+}
+
+HRESULT CField::get_OriginalValue(VARIANT* pvar)
+{
+    return CurrentRowValue(&RowSet::OriginalValue, pvar);
 }
 
 HRESULT CField::get_UnderlyingValue(VARIANT* pvar)
@@ -401,13 +406,7 @@ HRESULT CField::get_UnderlyingValue(VARIANT* pvar)
     // The value as last read from the server: after a Resync or a conflict
     // the value found then, otherwise the original value (in a fabricated
     // recordset, as last committed).
-    if (!pvar)
-        return E_POINTER;
-    VariantInit(pvar);
-    HRESULT hr = CheckCurrent();
-    if (FAILED(hr))
-        return hr;
-    return m_state->rows->UnderlyingValue(m_state->Current(), m_column, pvar);
+    return CurrentRowValue(&RowSet::UnderlyingValue, pvar);
 }
 
 // A fabricated field's description may change until the recordset opens.

@@ -57,6 +57,8 @@ private:
     HRESULT CheckChunks(bool reading);
     // Reading or setting this field's value ends a chunk series on another field.
     void EndOtherChunks();
+    // One of the current record's values of this field (OriginalValue, UnderlyingValue).
+    HRESULT CurrentRowValue(HRESULT (RowSet::*get)(size_t, size_t, VARIANT*) const, VARIANT* pvar);
 
     std::shared_ptr<RecordsetState> m_state;
     size_t m_column = 0;

@@ -522,6 +522,8 @@ bool ReadColumns(const xmlNode* rowType, RowSet& out, std::vector<ReadColumn>& c
             attributes |= adFldMayBeNull;
         if (Flag(a, kNsRowset, "keycolumn"))
             attributes |= adFldKeyColumn;
+        // The server numbers it: never written, read back after an insert.
+        c.identity = Flag(a, kNsRowset, "autoincrement");
         std::string base;
         if (Attr(a, kNsRowset, "basetable", base))
             c.baseTable = Utf8ToWide(base);
@@ -568,8 +570,8 @@ bool CheckAttributes(const xmlNode* z, const std::vector<ReadColumn>& cols, std:
 // Sets the values a z:row gives. For a whole row a missing value is NULL;
 // for the changed half of an update it is a value left as it was, and the
 // columns that became NULL are named in rs:forcenull.
-bool ReadValues(const xmlNode* z, RowSet& out, size_t row, const std::vector<ReadColumn>& cols, bool added,
-                bool changes, std::string& error)
+bool ReadValues(const xmlNode* z, RowSet& out, size_t row, const std::vector<ReadColumn>& cols, bool changes,
+                std::string& error)
 {
     if (!CheckAttributes(z, cols, error))
         return false;
@@ -610,21 +612,20 @@ bool ReadValues(const xmlNode* z, RowSet& out, size_t row, const std::vector<Rea
         if (!given) {
             if (changes && !forceNull[i])
                 continue;
-            // A row added in a batch may still lack a value the server will ask for.
-            if (added)
+            // A whole row keeps its NULL also in a column that takes none: a
+            // fabricated row may leave such a column unset (as ADO lets it),
+            // a server row may hold one from an outer join, and a saved
+            // rowset must read back. An added row may still lack a value the
+            // server will ask for.
+            if (!changes)
                 continue;
-            if (!(out.ColumnAt(i).attributes & (adFldIsNullable | adFldMayBeNull))) {
+            // A change to NULL, though, is what Field.Value = Null would be.
+            VARIANT null;
+            VariantInit(&null);
+            null.vt = VT_NULL;
+            if (FAILED(out.SetValue(row, i, null))) {
                 error = "NULL in column " + cols[i].attribute + ", which takes none";
                 return false;
-            }
-            if (changes) {
-                VARIANT null;
-                VariantInit(&null);
-                null.vt = VT_NULL;
-                if (FAILED(out.SetValue(row, i, null))) {
-                    error = "column " + cols[i].attribute + ": cannot be NULL";
-                    return false;
-                }
             }
             continue;
         }
@@ -655,7 +656,7 @@ bool ReadRow(const xmlNode* z, RowSet& out, const std::vector<ReadColumn>& cols,
         return false;
     }
     const size_t row = out.AppendRow();
-    if (!ReadValues(z, out, row, cols, kind == RowKind::Inserted, false, error))
+    if (!ReadValues(z, out, row, cols, false, error))
         return false;
     if (kind != RowKind::Inserted) {
         // The values become the row's originals; an added row has none.
@@ -705,7 +706,7 @@ bool ReadUpdate(const xmlNode* update, RowSet& out, const std::vector<ReadColumn
     size_t row = 0;
     if (!ReadRow(originalRow, out, cols, RowKind::Unchanged, error, &row))
         return false;
-    if (changed && !ReadValues(changed, out, row, cols, false, true, error))
+    if (changed && !ReadValues(changed, out, row, cols, true, error))
         return false;
     out.SetStatus(row, adRecModified);
     return true;
@@ -761,6 +762,8 @@ HRESULT SaveRowsetXml(const RowSet& rows, const std::vector<uint32_t>& positions
             AppendEscaped(out, WideToUtf8(c.baseColumn));
             out += "'";
         }
+        if (c.identity)
+            out += " rs:autoincrement='true'";
         out += ">\n\t\t\t<s:datatype";
         const TypeName* t = NameOf(c.type.adoType);
         if (!t)

@@ -100,7 +100,7 @@ HRESULT CRecordset::FinalConstruct()
     m_properties->Set(L"Unique Table", L"");
     m_properties->Set(L"Unique Schema", L"");
     m_properties->Set(L"Unique Catalog", L"");
-    m_properties->Set(L"Update Resync", static_cast<LONG>(0));
+    m_properties->Set(L"Update Resync", static_cast<LONG>(1));  // adResyncAutoIncrement
     m_properties->Set(L"Resync Command", L"");
     m_properties->Set(L"Update Criteria", static_cast<LONG>(2));  // adCriteriaUpdCols
     return S_OK;
@@ -320,15 +320,7 @@ HRESULT CRecordset::RunSource(CCommand* command, const std::wstring& text, LONG 
                              {ErrorRecord{kDbNoCommand, 0, L"", L"Command text was not set for the command object.",
                                           kProviderSource}},
                              __uuidof(_Recordset));
-    LONG type = options == adOptionUnspecified ? adCmdUnspecified : (options & (0x0F | adCmdFile | adCmdTableDirect));
-    RunRequest request;
-    if (type == adCmdTable || type == adCmdTableDirect)
-        request.text = L"SELECT * FROM " + text;
-    else if (type == adCmdStoredProc) {
-        request.text = text;
-        request.procedure = true;
-    } else
-        request.text = text;
+    RunRequest request = RequestForText(text, options);
     return m_connection->Run(request, results, __uuidof(_Recordset), kSource);
 }
 

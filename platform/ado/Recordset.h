@@ -13,8 +13,10 @@
 // the same RowSet (row ids, status, original and current values).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ado/Execution.h"
 #include "platform/ado/Fields.h"
@@ -24,6 +26,7 @@ namespace tqx::ado {
 
 class CConnection;
 class CCommand;
+struct WriteResult;
 
 class CRecordset : public ATL::CComObjectRootEx<ATL::CComMultiThreadModel>,
                    public ATL::CComCoClass<CRecordset, &__uuidof(ADODB::Recordset)>,
@@ -140,6 +143,11 @@ private:
     HRESULT RowOfBookmark(const VARIANT& bookmark, long& row);
     // Moving off an edited record saves it first, as ADO does.
     HRESULT LeaveRecord();
+    // UpdateBatch and Resync: saves the record being edited, then runs the
+    // pass over the rows AffectRecords names through the connection set now;
+    // the rows the pass sent become the affected ones.
+    using ServerPass = std::function<HRESULT(CConnection&, const std::vector<size_t>& rows, WriteResult&)>;
+    HRESULT OnServer(ADODB::AffectEnum affect, const ServerPass& pass);
     bool BatchMode() const { return m_lockType == ADODB::adLockBatchOptimistic; }
     HRESULT CheckEditable();
     HRESULT PutFieldValue(size_t column, const VARIANT& value);

@@ -179,10 +179,9 @@ HRESULT CRecordset::LeaveRecord()
 
 HRESULT CRecordset::raw_AddNew(VARIANT FieldList, VARIANT Values)
 {
-    HRESULT hr = CheckOpen();
+    HRESULT hr = CheckCursor();
     if (FAILED(hr))
         return hr;
-    m_state->Sync();
     if (FAILED(hr = CheckEditable()))
         return hr;
     if (FAILED(hr = LeaveRecord()))
@@ -315,10 +314,9 @@ HRESULT CRecordset::raw_CancelUpdate()
 
 HRESULT CRecordset::raw_Delete(AffectEnum AffectRecords)
 {
-    HRESULT hr = CheckOpen();
+    HRESULT hr = CheckCursor();
     if (FAILED(hr))
         return hr;
-    m_state->Sync();
     if (FAILED(hr = CheckEditable()))
         return hr;
     if (AffectRecords != adAffectCurrent && AffectRecords != adAffectGroup && AffectRecords != adAffectAll)
@@ -431,39 +429,46 @@ HRESULT CRecordset::get_Status(LONG* pl)
 // Writing back to the server (WriteBack.h) through the connection the
 // recordset has now (after a disconnect and a reconnect, the new one).
 
-HRESULT CRecordset::raw_UpdateBatch(AffectEnum AffectRecords)
+HRESULT CRecordset::OnServer(AffectEnum affect, const ServerPass& pass)
 {
-    HRESULT hr = CheckOpen();
-    if (FAILED(hr))
-        return hr;
-    m_state->Sync();
-    if (!ValidAffect(AffectRecords))
-        return Error(adErrInvalidArgument);
-    if (m_lockType == adLockReadOnly)
-        return Error(adErrFeatureNotAvailable);
     // The record being edited is saved first, as ADO does.
-    if (FAILED(hr = LeaveRecord()))
+    HRESULT hr = LeaveRecord();
+    if (FAILED(hr))
         return hr;
     RecordsetState& s = *m_state;
     std::vector<size_t> rows;
-    if (!RowsToAffect(s, AffectRecords, rows))
+    if (!RowsToAffect(s, affect, rows))
         return Error(adErrNoCurrentRecord);
     CConnection* connection = nullptr;
     if (FAILED(hr = ConnectionForWrite(connection)))
         return hr;
     WriteResult result;
-    hr = WritePending(*connection, *s.rows, rows, WriteOptionsOf(*m_properties), result, __uuidof(_Recordset));
+    hr = pass(*connection, rows, result);
     s.rows->SetAffected(std::move(result.affected));
     s.Sync();
     return hr;
 }
 
-HRESULT CRecordset::raw_CancelBatch(AffectEnum AffectRecords)
+HRESULT CRecordset::raw_UpdateBatch(AffectEnum AffectRecords)
 {
-    HRESULT hr = CheckOpen();
+    HRESULT hr = CheckCursor();
     if (FAILED(hr))
         return hr;
-    m_state->Sync();
+    if (!ValidAffect(AffectRecords))
+        return Error(adErrInvalidArgument);
+    if (m_lockType == adLockReadOnly)
+        return Error(adErrFeatureNotAvailable);
+    return OnServer(AffectRecords, [&](CConnection& connection, const std::vector<size_t>& rows, WriteResult& result) {
+        return WritePending(connection, *m_state->rows, rows, WriteOptionsOf(*m_properties), result,
+                            __uuidof(_Recordset));
+    });
+}
+
+HRESULT CRecordset::raw_CancelBatch(AffectEnum AffectRecords)
+{
+    HRESULT hr = CheckCursor();
+    if (FAILED(hr))
+        return hr;
     if (!ValidAffect(AffectRecords))
         return Error(adErrInvalidArgument);
     RecordsetState& s = *m_state;
@@ -475,38 +480,23 @@ HRESULT CRecordset::raw_CancelBatch(AffectEnum AffectRecords)
     std::vector<uint32_t> ids;
     for (size_t row : rows)
         ids.push_back(s.rows->RowAt(row).id);
-    const bool restored = CancelPending(*s.rows, rows);
+    CancelPending(*s.rows, rows);
     s.rows->SetAffected(std::move(ids));
-    if (restored || s.onDeleted)
-        s.Rebuild(false);  // deleted rows come back into the view
-    else
-        s.Sync();
+    s.Sync();  // deleted rows come back into the view in their places
     return S_OK;
 }
 
 HRESULT CRecordset::raw_Resync(AffectEnum AffectRecords, LONG ResyncValues)
 {
-    HRESULT hr = CheckOpen();
+    HRESULT hr = CheckCursor();
     if (FAILED(hr))
         return hr;
-    m_state->Sync();
     if (!ValidAffect(AffectRecords) || (ResyncValues != kResyncAllValues && ResyncValues != kResyncUnderlyingValues))
         return Error(adErrInvalidArgument);
-    if (FAILED(hr = LeaveRecord()))
-        return hr;
-    RecordsetState& s = *m_state;
-    std::vector<size_t> rows;
-    if (!RowsToAffect(s, AffectRecords, rows))
-        return Error(adErrNoCurrentRecord);
-    CConnection* connection = nullptr;
-    if (FAILED(hr = ConnectionForWrite(connection)))
-        return hr;
-    WriteResult result;
-    hr = ResyncRows(*connection, *s.rows, rows, WriteOptionsOf(*m_properties), ResyncValues, result,
-                    __uuidof(_Recordset));
-    s.rows->SetAffected(std::move(result.affected));
-    s.Sync();
-    return hr;
+    return OnServer(AffectRecords, [&](CConnection& connection, const std::vector<size_t>& rows, WriteResult& result) {
+        return ResyncRows(connection, *m_state->rows, rows, WriteOptionsOf(*m_properties), ResyncValues, result,
+                          __uuidof(_Recordset));
+    });
 }
 
 HRESULT CRecordset::raw_Cancel() { return S_OK; }

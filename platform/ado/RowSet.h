@@ -132,6 +132,17 @@ public:
         ++m_version;
     }
     void Remove(size_t row);
+    // A row deleted in a batch comes back (CancelBatch): unmodified again,
+    // and every view takes it in again where it belongs (RestoredRows).
+    void Restore(size_t row)
+    {
+        m_rows[row].status = ADODB::adRecUnmodified;
+        m_restored.push_back(static_cast<uint32_t>(row));
+        ++m_version;
+    }
+    // Positions of the rows restored so far, oldest first; a view remembers
+    // how many it has taken in.
+    const std::vector<uint32_t>& RestoredRows() const { return m_restored; }
     // The rows the last Delete, UpdateBatch, CancelBatch or Resync touched
     // (adFilterAffectedRecords), by id.
     void SetAffected(std::vector<uint32_t> ids) { m_affected = std::move(ids); }
@@ -148,6 +159,7 @@ private:
     std::vector<PGresult*> m_results;
     std::vector<Row> m_rows;
     uint64_t m_version = 0;
+    std::vector<uint32_t> m_restored;
     std::vector<uint32_t> m_affected;
 };
 

@@ -133,4 +133,19 @@ void SortView(const RowSet& rows, const std::vector<SortKey>& keys, std::vector<
         VariantClear(&v);
 }
 
+bool SortsBefore(const RowSet& rows, const std::vector<SortKey>& keys, size_t a, size_t b)
+{
+    for (const SortKey& key : keys) {
+        _variant_t x, y;
+        if (FAILED(rows.Value(a, key.column, &x)))
+            x.vt = VT_NULL;
+        if (FAILED(rows.Value(b, key.column, &y)))
+            y.vt = VT_NULL;
+        const int c = CompareValues(x, y);
+        if (c != 0)
+            return key.descending ? c > 0 : c < 0;
+    }
+    return a < b;
+}
+
 } // namespace tqx::ado

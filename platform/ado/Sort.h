@@ -25,4 +25,8 @@ PLATFORM_API bool ParseSort(std::wstring_view text, const RowSet& rows, std::vec
 // Orders the row positions by the keys; rows that compare equal keep their order.
 PLATFORM_API void SortView(const RowSet& rows, const std::vector<SortKey>& keys, std::vector<uint32_t>& view);
 
+// Whether row `a` sorts before row `b` under the keys (equal rows by their
+// positions, as the stable sort leaves them).
+PLATFORM_API bool SortsBefore(const RowSet& rows, const std::vector<SortKey>& keys, size_t a, size_t b);
+
 } // namespace tqx::ado

@@ -157,6 +157,33 @@ bool ChooseTables(const RowSet& rows, const WriteOptions& options, std::vector<T
     return false;
 }
 
+// A row is found by its table's whole primary key only: with part of it an
+// UPDATE or DELETE would reach every row sharing that part. The recordset's
+// key columns (from the server's description or a saved file) must cover
+// the key the catalog gives the table; otherwise the table counts as having
+// none, and its rows are neither updated, deleted nor read again.
+void KeepWholeKeys(CConnection& connection, const RowSet& rows, std::vector<TablePlan>& tables)
+{
+    tsql::Catalog catalog(connection.ServerConnection());
+    for (TablePlan& plan : tables) {
+        const tsql::CatalogTable* table = catalog.FindTable(plan.table);
+        if (!table)
+            continue;  // the statements name a table the server does not know, and fail
+        bool any = false, whole = true;
+        for (const tsql::CatalogColumn& c : table->columns) {
+            if (!c.key)
+                continue;
+            any = true;
+            bool held = false;
+            for (size_t k : plan.keys)
+                held = held || SameName(rows.ColumnAt(k).baseColumn, c.wideName);
+            whole = whole && held;
+        }
+        if (!any || !whole)
+            plan.keys.clear();
+    }
+}
+
 std::vector<_variant_t> ValuesOf(const RowSet& rows, size_t row, HRESULT (RowSet::*get)(size_t, size_t, VARIANT*) const)
 {
     std::vector<_variant_t> out(rows.ColumnCount());
@@ -250,6 +277,7 @@ public:
         size_t row = 0;
         Outcome outcome = Outcome::Nothing;
         bool deleted = false;
+        bool inserted = false;
         bool gone = false;          // the server has no such row any more
         bool integrity = false;     // a constraint refused it
         std::vector<_variant_t> values;      // the row's values once written
@@ -274,6 +302,7 @@ public:
         work.underlying = ValuesOf(m_rows, row, &RowSet::UnderlyingValue);
         const std::vector<_variant_t> original = ValuesOf(m_rows, row, &RowSet::OriginalValue);
         work.deleted = isDeleted;
+        work.inserted = isNew;
         // A new or deleted row of a join belongs to one table only.
         if ((isNew || isDeleted) && tables.size() != 1)
             return Refuse(work, kNoTableText);
@@ -286,9 +315,15 @@ public:
             }
             std::vector<size_t> changed;
             if (!isDeleted) {
-                for (size_t c : plan.columns)
-                    if (!m_rows.ColumnAt(c).identity && !SameValue(work.values[c], original[c]))
-                        changed.push_back(c);
+                for (size_t c : plan.columns) {
+                    if (SameValue(work.values[c], original[c]))
+                        continue;
+                    // The server keeps an IDENTITY value; the row would name another one here.
+                    if (m_rows.ColumnAt(c).identity)
+                        return Refuse(work, (L"Cannot update identity column '" + m_rows.ColumnAt(c).baseColumn +
+                                             L"'.").c_str());
+                    changed.push_back(c);
+                }
                 if (changed.empty())
                     continue;  // nothing of this table changed
             }
@@ -379,12 +414,127 @@ public:
         m_result.errors.push_back(record);
     }
 
+    void Fail(const wchar_t* text, HRESULT hr = E_FAIL)
+    {
+        ++m_result.failures;
+        Note(EngineRecord(hr, text));
+    }
+
+    // Reads a row again by the key it had when last read (through "Resync
+    // Command" when it and "Unique Table" are set) into `found`: one value per
+    // column, the underlying ones where no table gives one.
+    enum class ReadBack { Found, Gone, Failed };
+    ReadBack Reread(size_t row, const std::vector<TablePlan>& tables, std::vector<_variant_t>& found)
+    {
+        const bool custom = !TablePart(m_options.uniqueTable).empty() && !m_options.resyncCommand.empty();
+        const std::vector<_variant_t> underlying = ValuesOf(m_rows, row, &RowSet::UnderlyingValue);
+        found = underlying;
+        for (const TablePlan& plan : tables) {
+            if (plan.keys.empty()) {
+                Fail(kNoKeyText);
+                return ReadBack::Failed;
+            }
+            RunRequest request;
+            std::vector<size_t> columns = plan.columns;
+            bool ok = true;
+            if (custom) {
+                // The program's own text: its ? markers are the unique table's key.
+                request.text = m_options.resyncCommand;
+                for (size_t k : plan.keys)
+                    ok = AddParam(request, underlying[k]) && ok;
+            } else {
+                request.text = L"SELECT ";
+                for (size_t i = 0; i < columns.size(); ++i)
+                    request.text += (i ? L", " : L"") + Bracket(m_rows.ColumnAt(columns[i]).baseColumn);
+                request.text += L" FROM " + Bracket(plan.table);
+                ok = AppendWhere(m_rows, plan.keys, underlying, request);
+            }
+            if (!ok) {
+                Fail(AdoErrorText(adErrDataConversion), AdoHResult(adErrDataConversion));
+                return ReadBack::Failed;
+            }
+            ResultCollector out;
+            if (FAILED(Run(request, out))) {
+                ++m_result.failures;
+                return ReadBack::Failed;
+            }
+            tsql::ResultSet set;
+            if (!out.TakeResultSet(set, nullptr) || PQntuples(set.rows) == 0) {
+                if (set.rows)
+                    PQclear(set.rows);
+                return ReadBack::Gone;
+            }
+            if (custom) {
+                // The command's columns by name.
+                columns.clear();
+                for (size_t i = 0; i < set.columns.size(); ++i) {
+                    const std::wstring& name = set.columns[i].name;
+                    const int c = m_rows.FindColumn(name.c_str(), name.size());
+                    columns.push_back(c >= 0 ? static_cast<size_t>(c) : m_rows.ColumnCount());
+                }
+            }
+            ReadRow(m_rows, set.rows, 0, columns, found);
+            PQclear(set.rows);
+        }
+        return ReadBack::Found;
+    }
+
+    // A row the server no longer has leaves the recordset.
+    void Gone(size_t row)
+    {
+        Fail(kGoneText);
+        m_rows.SetStatus(row, adRecDBDeleted);
+        m_rows.Remove(row);
+    }
+
+    // What "Update Resync" asks for once the rows took their new state: the
+    // server's values of conflicting rows as their underlying values (pending
+    // changes stay, and the next attempt is checked against them), updated
+    // and inserted rows read again (an inserted row only when its key is
+    // known: an IDENTITY key is, with adResyncAutoIncrement).
+    void ResyncWritten(const std::vector<RowWork>& done, const std::vector<TablePlan>& written)
+    {
+        const LONG resync = m_options.resync;
+        // Only tables whose rows the recordset can find again are read.
+        std::vector<TablePlan> tables;
+        for (const TablePlan& plan : written)
+            if (!plan.keys.empty())
+                tables.push_back(plan);
+        if (tables.empty())
+            return;
+        for (const RowWork& work : done) {
+            std::vector<_variant_t> found;
+            if (work.outcome == Outcome::Conflict) {
+                if ((resync & kUpdateResyncConflicts) && !work.gone &&
+                    Reread(work.row, tables, found) == ReadBack::Found)
+                    m_rows.SetUnderlying(work.row, found);
+                continue;
+            }
+            const LONG wanted = work.inserted ? kUpdateResyncInserts : kUpdateResyncUpdates;
+            if (work.outcome != Outcome::Written || work.deleted || !(resync & wanted) || !KeyKnown(work.row, tables))
+                continue;
+            switch (Reread(work.row, tables, found)) {
+            case ReadBack::Found: m_rows.AcceptValues(work.row, found); break;
+            case ReadBack::Gone: Gone(work.row); break;
+            case ReadBack::Failed: break;
+            }
+        }
+    }
+
 private:
+    bool KeyKnown(size_t row, const std::vector<TablePlan>& tables) const
+    {
+        for (const TablePlan& plan : tables)
+            for (size_t k : plan.keys)
+                if (m_rows.IsNull(row, k))
+                    return false;
+        return true;
+    }
+
     RowWork& Refuse(RowWork& work, const wchar_t* text, HRESULT hr = E_FAIL)
     {
         work.outcome = Outcome::Failed;
-        ++m_result.failures;
-        Note(EngineRecord(hr, text));
+        Fail(text, hr);
         return work;
     }
 
@@ -424,7 +574,7 @@ private:
     }
 
     // INSERT of the columns given a value; OUTPUT INSERTED brings back what
-    // the server filled in (IDENTITY, defaults).
+    // the server filled in (IDENTITY, defaults) when "Update Resync" asks.
     bool Insert(RowWork& work, const TablePlan& plan)
     {
         RunRequest request;
@@ -443,9 +593,13 @@ private:
         request.text = L"INSERT INTO " + Bracket(plan.table);
         if (!names.empty())
             request.text += L" (" + names + L")";
-        request.text += L" OUTPUT ";
-        for (size_t i = 0; i < plan.columns.size(); ++i)
-            request.text += (i ? L", INSERTED." : L"INSERTED.") + Bracket(m_rows.ColumnAt(plan.columns[i]).baseColumn);
+        // "Update Resync" without adResyncAutoIncrement leaves the row as sent.
+        if (m_options.resync & kUpdateResyncAutoIncrement) {
+            request.text += L" OUTPUT ";
+            for (size_t i = 0; i < plan.columns.size(); ++i)
+                request.text +=
+                    (i ? L", INSERTED." : L"INSERTED.") + Bracket(m_rows.ColumnAt(plan.columns[i]).baseColumn);
+        }
         request.text += names.empty() ? L" DEFAULT VALUES" : L" VALUES (" + markers + L")";
         ResultCollector out;
         if (FAILED(Run(request, out))) {
@@ -482,6 +636,15 @@ HRESULT Finish(CConnection& connection, WriteResult& result, REFIID iid)
                     result.description, iid);
 }
 
+// No table to write to or read from.
+HRESULT NoTables(CConnection& connection, WriteResult& result, REFIID iid)
+{
+    result.errors.push_back(EngineRecord(E_FAIL, kNoTableText));
+    result.hr = E_FAIL;
+    result.description = kNoTableText;
+    return Finish(connection, result, iid);
+}
+
 } // namespace
 
 WriteOptions WriteOptionsOf(CProperties& properties)
@@ -493,14 +656,19 @@ WriteOptions WriteOptionsOf(CProperties& properties)
             return std::wstring(v.bstrVal, SysStringLen(v.bstrVal));
         return std::wstring();
     };
+    // A number within [low, high]; `fallback` otherwise.
+    auto number = [&](const wchar_t* name, LONG low, LONG high, LONG fallback) {
+        _variant_t v = properties.Get(name);
+        VARIANT n;
+        VariantInit(&n);
+        if (v.vt != VT_EMPTY && SUCCEEDED(VariantChangeType(&n, &v, 0, VT_I4)) && n.lVal >= low && n.lVal <= high)
+            return n.lVal;
+        return fallback;
+    };
     out.uniqueTable = text(L"Unique Table");
     out.resyncCommand = text(L"Resync Command");
-    _variant_t criteria = properties.Get(L"Update Criteria");
-    VARIANT n;
-    VariantInit(&n);
-    if (criteria.vt != VT_EMPTY && SUCCEEDED(VariantChangeType(&n, &criteria, 0, VT_I4)) && n.lVal >= kCriteriaKey &&
-        n.lVal <= kCriteriaTimeStamp)
-        out.criteria = n.lVal;
+    out.criteria = number(L"Update Criteria", kCriteriaKey, kCriteriaTimeStamp, out.criteria);
+    out.resync = number(L"Update Resync", kUpdateResyncNone, kUpdateResyncAll, out.resync);
     return out;
 }
 
@@ -517,12 +685,9 @@ HRESULT WritePending(CConnection& connection, RowSet& rows, const std::vector<si
     if (pending.empty())
         return S_OK;
     std::vector<TablePlan> tables;
-    if (!ChooseTables(rows, options, tables)) {
-        result.errors.push_back(EngineRecord(E_FAIL, kNoTableText));
-        result.hr = E_FAIL;
-        result.description = kNoTableText;
-        return Finish(connection, result, iid);
-    }
+    if (!ChooseTables(rows, options, tables))
+        return NoTables(connection, result, iid);
+    KeepWholeKeys(connection, rows, tables);
 
     // One transaction for the batch, unless the program holds one.
     const bool own = connection.TransactionLevel() == 0;
@@ -556,6 +721,8 @@ HRESULT WritePending(CConnection& connection, RowSet& rows, const std::vector<si
         connection.raw_RollbackTrans();
     for (Writer::RowWork& work : done)
         writer.Apply(work, !lost);
+    if (!lost)
+        writer.ResyncWritten(done, tables);
     return Finish(connection, result, iid);
 }
 
@@ -564,92 +731,27 @@ HRESULT ResyncRows(CConnection& connection, RowSet& rows, const std::vector<size
 {
     result = WriteResult{};
     std::vector<TablePlan> tables;
-    if (!ChooseTables(rows, options, tables)) {
-        result.errors.push_back(EngineRecord(E_FAIL, kNoTableText));
-        result.hr = E_FAIL;
-        result.description = kNoTableText;
-        return Finish(connection, result, iid);
-    }
-    const bool custom = !TablePart(options.uniqueTable).empty() && !options.resyncCommand.empty();
+    if (!ChooseTables(rows, options, tables))
+        return NoTables(connection, result, iid);
+    KeepWholeKeys(connection, rows, tables);
     Writer writer(connection, rows, options, result, iid);
-    auto fail = [&](const wchar_t* text, HRESULT hr) {
-        ++result.failures;
-        writer.Note(EngineRecord(hr, text));
-    };
     for (size_t row : positions) {
         const RowSet::Row& r = rows.RowAt(row);
         if (r.removed || (r.status & adRecNew))
             continue;  // nothing on the server to read yet
         result.affected.push_back(r.id);
-        std::vector<_variant_t> underlying = ValuesOf(rows, row, &RowSet::UnderlyingValue);
-        std::vector<_variant_t> found = underlying;
-        bool gone = false;
-        bool failed = false;
-        for (const TablePlan& plan : tables) {
-            if (plan.keys.empty()) {
-                fail(kNoKeyText, E_FAIL);
-                failed = true;
-                break;
-            }
-            RunRequest request;
-            std::vector<size_t> columns = plan.columns;
-            if (custom) {
-                // The program's own text: its ? markers are the unique table's key.
-                request.text = options.resyncCommand;
-                for (size_t k : plan.keys)
-                    if (!AddParam(request, underlying[k]))
-                        failed = true;
-            } else {
-                request.text = L"SELECT ";
-                for (size_t i = 0; i < columns.size(); ++i)
-                    request.text += (i ? L", " : L"") + Bracket(rows.ColumnAt(columns[i]).baseColumn);
-                request.text += L" FROM " + Bracket(plan.table);
-                failed = !AppendWhere(rows, plan.keys, underlying, request);
-            }
-            if (failed) {
-                fail(AdoErrorText(adErrDataConversion), AdoHResult(adErrDataConversion));
-                break;
-            }
-            ResultCollector out;
-            if (FAILED(writer.Run(request, out))) {
-                ++result.failures;
-                failed = true;
-                break;
-            }
-            tsql::ResultSet set;
-            if (!out.TakeResultSet(set, nullptr) || PQntuples(set.rows) == 0) {
-                if (set.rows)
-                    PQclear(set.rows);
-                gone = true;
-                break;
-            }
-            if (custom) {
-                // The command's columns by name.
-                columns.clear();
-                for (size_t i = 0; i < set.columns.size(); ++i) {
-                    const std::wstring& name = set.columns[i].name;
-                    const int c = rows.FindColumn(name.c_str(), name.size());
-                    columns.push_back(c >= 0 ? static_cast<size_t>(c) : rows.ColumnCount());
-                }
-            }
-            ReadRow(rows, set.rows, 0, columns, found);
-            PQclear(set.rows);
-        }
-        if (failed)
+        std::vector<_variant_t> found;
+        const Writer::ReadBack read = writer.Reread(row, tables, found);
+        if (read == Writer::ReadBack::Failed)
             continue;
-        if (gone) {
-            fail(kGoneText, E_FAIL);
-            rows.SetStatus(row, adRecDBDeleted);
-            rows.Remove(row);
+        if (read == Writer::ReadBack::Gone) {
+            writer.Gone(row);
             continue;
         }
         const bool deleted = (rows.RowAt(row).status & adRecDeleted) != 0;
         if (values == kResyncAllValues && !deleted) {
             // The server's values replace everything; pending changes go.
-            std::vector<_variant_t> all = ValuesOf(rows, row, &RowSet::Value);
-            for (size_t c = 0; c < all.size(); ++c)
-                all[c] = found[c];
-            rows.AcceptValues(row, all);
+            rows.AcceptValues(row, found);
             rows.SetStatus(row, adRecUnmodified);
         } else {
             rows.SetUnderlying(row, found);
@@ -658,9 +760,8 @@ HRESULT ResyncRows(CConnection& connection, RowSet& rows, const std::vector<size
     return Finish(connection, result, iid);
 }
 
-bool CancelPending(RowSet& rows, const std::vector<size_t>& positions)
+void CancelPending(RowSet& rows, const std::vector<size_t>& positions)
 {
-    bool restored = false;
     for (size_t row : positions) {
         const RowSet::Row& r = rows.RowAt(row);
         if (r.removed)
@@ -671,14 +772,12 @@ bool CancelPending(RowSet& rows, const std::vector<size_t>& positions)
             rows.Remove(row);
         } else if (status & adRecDeleted) {
             rows.Revert(row);
-            rows.SetStatus(row, adRecUnmodified);
-            restored = true;
+            rows.Restore(row);
         } else if ((status & (adRecModified | kProblemFlags)) || rows.HasChanges(row)) {
             rows.Revert(row);
             rows.SetStatus(row, adRecUnmodified);
         }
     }
-    return restored;
 }
 
 } // namespace tqx::ado

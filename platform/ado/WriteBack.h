@@ -48,6 +48,7 @@ struct WriteOptions {
     std::wstring uniqueTable;    // "Unique Table"
     std::wstring resyncCommand;  // "Resync Command": ? markers for the unique table's key
     LONG criteria = 2;           // "Update Criteria" (adCriteriaUpdCols)
+    LONG resync = 1;             // "Update Resync" (adResyncAutoIncrement)
 };
 WriteOptions WriteOptionsOf(CProperties& properties);
 
@@ -57,6 +58,16 @@ enum UpdateCriteria : LONG {
     kCriteriaAllCols = 1,
     kCriteriaUpdCols = 2,
     kCriteriaTimeStamp = 3,
+};
+
+// "Update Resync" flags: what is read back after rows were written.
+enum UpdateResync : LONG {
+    kUpdateResyncNone = 0,
+    kUpdateResyncAutoIncrement = 1,  // what the INSERT's OUTPUT gives: IDENTITY values and defaults
+    kUpdateResyncConflicts = 2,      // the server's values of conflicting rows, as underlying values
+    kUpdateResyncUpdates = 4,        // updated rows, re-read by key
+    kUpdateResyncInserts = 8,        // inserted rows, re-read by key (when the key is known)
+    kUpdateResyncAll = 15,
 };
 
 // "Resync" values.
@@ -76,9 +87,10 @@ struct WriteResult {
 };
 
 // Writes the pending changes of the rows at `positions` (new, modified and
-// deleted rows; others are skipped) through the connection. Fills the
-// connection's Errors when anything failed and returns S_OK or the first
-// failure's HRESULT with error info for iid.
+// deleted rows; others are skipped) through the connection, then reads back
+// what "Update Resync" asks for (only once the rows' transaction committed).
+// Fills the connection's Errors when anything failed and returns S_OK or the
+// first failure's HRESULT with error info for iid.
 HRESULT WritePending(CConnection& connection, RowSet& rows, const std::vector<size_t>& positions,
                      const WriteOptions& options, WriteResult& result, REFIID iid);
 
@@ -91,8 +103,7 @@ HRESULT ResyncRows(CConnection& connection, RowSet& rows, const std::vector<size
                    const WriteOptions& options, LONG values, WriteResult& result, REFIID iid);
 
 // Undoes the pending changes of the rows: values back to the originals, new
-// rows gone, deleted rows back. Returns whether a deleted row came back (views
-// must then be rebuilt).
-bool CancelPending(RowSet& rows, const std::vector<size_t>& positions);
+// rows gone, deleted rows back (RowSet::Restore, which views catch up with).
+void CancelPending(RowSet& rows, const std::vector<size_t>& positions);
 
 } // namespace tqx::ado

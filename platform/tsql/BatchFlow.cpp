@@ -386,7 +386,10 @@ bool MoveCursor(CursorOp op, int64_t n, int64_t rows, int64_t& position)
         // 0 and beyond either end: no row, before the first or after the last.
         p = n > 0 ? n - 1 : n < 0 ? rows + n : -1;
         break;
-    case CursorOp::Relative: p = p + n; break;
+    case CursorOp::Relative:
+        // Far past either end (n may be any bigint): outside the rows, without overflow.
+        p = n > rows - p ? rows : n < -1 - p ? -1 : p + n;
+        break;
     default: break;
     }
     if (p < -1)

@@ -1122,6 +1122,8 @@ private:
             return;
         }
         case StmtKind::Exec: {
+            if (IsSetAppRole(s.procedure.Last()))
+                return; // the session runs it; its arguments are read there (Emitter: AppRole)
             Scope empty;
             for (const ExecArg& a : s.args)
                 if (a.value)

@@ -653,6 +653,11 @@ std::string CompatRoutineName(std::wstring_view name)
     return {};
 }
 
+bool IsSetAppRole(std::wstring_view name)
+{
+    return FoldName(name) == L"sp_setapprole";
+}
+
 TypeInfo CompatPropertyType(std::wstring_view function, std::wstring_view property)
 {
     std::wstring p = FoldName(property);

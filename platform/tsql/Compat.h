@@ -27,6 +27,10 @@ PLATFORM_API const char* CatalogSupportSql();
 // (sysobjects, sys.objects) leave them out.
 PLATFORM_API std::string CompatRoutineName(std::wstring_view name);
 
+// sp_setapprole, which the session runs itself (it holds a password, so it
+// is never sent as SQL): true for its name in any case.
+PLATFORM_API bool IsSetAppRole(std::wstring_view name);
+
 // SERVERPROPERTY and DATABASEPROPERTYEX return sql_variant: the type of the
 // value depends on the property asked for. The type of a property named by a
 // literal ("ProductVersion" nvarchar(128), "EngineEdition" int), for the

@@ -6,6 +6,8 @@
 
 #include "platform/tsql/Ddl.h"
 
+#include <algorithm>
+#include <cwctype>
 #include <map>
 #include <stdexcept>
 
@@ -606,7 +608,11 @@ private:
             if (AcceptKw(L"TYPE"))
                 return CreateType();
             if (AcceptKw(L"VIEW"))
-                return CreateView(start);
+                return CreateView(start, DdlView::Mode::Create);
+            if (AtKw(L"OR") && Ahead(1).IsKeyword(L"ALTER") && Ahead(2).IsKeyword(L"VIEW")) {
+                m_pos += 3;
+                return CreateView(start, DdlView::Mode::CreateOrAlter);
+            }
             if (AtKw(L"INDEX") || AtKw(L"UNIQUE") || AtKw(L"CLUSTERED") || AtKw(L"NONCLUSTERED"))
                 return CreateIndex();
             Fail(L"A schema script creates tables, indexes, types and views; '" + std::wstring(Cur().text) +
@@ -614,6 +620,8 @@ private:
                  &Cur());
         }
         if (AcceptKw(L"ALTER")) {
+            if (AcceptKw(L"VIEW"))
+                return CreateView(start, DdlView::Mode::Alter);
             ExpectKw(L"TABLE");
             return AlterTable();
         }
@@ -840,14 +848,48 @@ private:
         DeclareAlias(name, base, nameTok, notNull);
     }
 
-    // CREATE VIEW name [(columns)] AS select: the rest of the batch is the
-    // view's body, written by the engine's emitter.
-    void CreateView(const Token& start)
+    // CREATE VIEW of a script; ALTER VIEW and CREATE OR ALTER VIEW replace the view.
+    void CreateView(const Token& start, DdlView::Mode mode)
     {
-        std::wstring name = ObjectName();
-        std::vector<std::wstring> cols;
+        DdlView view = View(start, mode);
+        m_out.push_back({DdlPhase::Views, view.Sql(PgQuoteIdent(view.name), mode != DdlView::Mode::Create) + ";",
+                         view.name});
+    }
+
+public:
+    // A batch that holds a view definition and nothing else, as the engine runs it.
+    void ViewBatch(DdlView& out)
+    {
+        const Token& start = Cur();
+        DdlView::Mode mode = DdlView::Mode::Create;
+        if (AcceptKw(L"ALTER")) {
+            mode = DdlView::Mode::Alter;
+        } else {
+            ExpectKw(L"CREATE");
+            if (AcceptKw(L"OR")) {
+                ExpectKw(L"ALTER");
+                mode = DdlView::Mode::CreateOrAlter;
+            }
+        }
+        ExpectKw(L"VIEW");
+        out = View(start, mode);
+        while (AcceptOp(L";") || AcceptKw(L"GO")) {
+        }
+        if (!At(TokenKind::End))
+            Fail(L"'CREATE VIEW' must be the only statement in the batch.");
+    }
+
+private:
+    // name [(columns)] [WITH options] AS select, after the words that name the
+    // view definition: the rest of the batch is the view's body, written by
+    // the engine's emitter.
+    DdlView View(const Token& start, DdlView::Mode mode)
+    {
+        DdlView view;
+        view.mode = mode;
+        view.name = ObjectName();
         if (AtOp(L"("))
-            cols = ColumnList(false);
+            view.columns = ColumnList(false);
         if (AcceptKw(L"WITH")) {
             while (AcceptKw(L"SCHEMABINDING") || AcceptKw(L"VIEW_METADATA") || AcceptKw(L"ENCRYPTION"))
                 AcceptOp(L",");
@@ -859,16 +901,13 @@ private:
         std::wstring_view body = m_text.substr(bodyStart.offset, Cur().offset - bodyStart.offset);
         if (!m_emitter)
             Fail(L"Views need the engine's SELECT emitter, which is not available.", &start);
-        std::string pg;
+        std::string& pg = view.select;
         std::wstring message;
         if (!m_emitter(body, pg, message))
             Fail(message.empty() ? std::wstring(L"The view's SELECT cannot be translated.") : message, &bodyStart);
-        std::string sql = "CREATE VIEW " + PgQuoteIdent(name);
-        if (!cols.empty())
-            sql += " (" + JoinIdents(cols) + ")";
         while (!pg.empty() && (pg.back() == ';' || pg.back() == '\n' || pg.back() == ' '))
             pg.pop_back();
-        m_out.push_back({DdlPhase::Views, sql + " AS " + pg + ";", name});
+        return view;
     }
 
     std::wstring_view m_text;
@@ -920,6 +959,60 @@ bool DdlTranslator::Translate(std::wstring_view script, std::vector<DdlStatement
     m_impl->aliases = std::move(aliases);
     for (DdlStatement& s : statements)
         out.push_back(std::move(s));
+    return true;
+}
+
+std::string DdlView::Sql(const std::string& target, bool orReplace) const
+{
+    std::string sql = std::string(orReplace ? "CREATE OR REPLACE VIEW " : "CREATE VIEW ") + target;
+    if (!columns.empty()) {
+        sql += " (";
+        for (size_t i = 0; i < columns.size(); ++i)
+            sql += (i ? ", " : "") + PgQuoteIdent(columns[i]);
+        sql += ")";
+    }
+    return sql + " AS " + select;
+}
+
+bool IsViewDefinition(std::wstring_view batch)
+{
+    // Most texts are no view definition; they are not tokenized twice.
+    static const std::wstring_view kView = L"view";
+    auto found = std::search(batch.begin(), batch.end(), kView.begin(), kView.end(),
+                             [](wchar_t a, wchar_t b) { return std::towlower(static_cast<wint_t>(a)) == static_cast<wint_t>(b); });
+    if (found == batch.end())
+        return false;
+    std::vector<Token> tokens;
+    LexError lexError;
+    if (!Tokenize(batch, tokens, lexError) || tokens.size() < 2)
+        return false;
+    if (tokens[0].IsKeyword(L"ALTER"))
+        return tokens[1].IsKeyword(L"VIEW");
+    if (!tokens[0].IsKeyword(L"CREATE"))
+        return false;
+    if (tokens[1].IsKeyword(L"VIEW"))
+        return true;
+    return tokens.size() > 3 && tokens[1].IsKeyword(L"OR") && tokens[2].IsKeyword(L"ALTER") &&
+           tokens[3].IsKeyword(L"VIEW");
+}
+
+bool TranslateView(std::wstring_view batch, const DdlSelectEmitter& emitter, DdlView& out, DdlError& error)
+{
+    std::vector<Token> tokens;
+    LexError lexError;
+    if (!Tokenize(batch, tokens, lexError)) {
+        error = {lexError.message, lexError.offset, lexError.line, lexError.column};
+        return false;
+    }
+    AliasMap aliases;
+    std::vector<DdlStatement> none;
+    Reader reader(batch, tokens, aliases, emitter, none);
+    try {
+        reader.ViewBatch(out);
+    } catch (const Failure& f) {
+        error = {f.message, f.at->offset, f.at->line, f.at->column};
+        return false;
+    }
     return true;
 }
 

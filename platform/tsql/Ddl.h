@@ -3,7 +3,8 @@
 // The company schema is written in T-SQL, as SQL Server would take it: CREATE
 // TABLE with SQL Server's types and the company's alias types, NULL and NOT
 // NULL, IDENTITY, defaults, primary keys, unique and foreign keys, COLLATE;
-// CREATE INDEX; alias types (CREATE TYPE ... FROM, sp_addtype); CREATE VIEW.
+// CREATE INDEX; alias types (CREATE TYPE ... FROM, sp_addtype); CREATE VIEW
+// (also ALTER VIEW and CREATE OR ALTER VIEW, which replace the view).
 // This translator turns such a script into PostgreSQL statements:
 //   - SQL Server types become the engine's PostgreSQL forms (Types.h:
 //     PgColumnType), alias types become domains of the same name;
@@ -56,6 +57,29 @@ struct DdlError {
 // Writes the PostgreSQL text of a SELECT (a view's body) or fails with a
 // message. The engine's emitter is plugged in here once it exists.
 using DdlSelectEmitter = std::function<bool(std::wstring_view selectText, std::string& pgSql, std::wstring& error)>;
+
+// A view definition: CREATE VIEW, ALTER VIEW or CREATE OR ALTER VIEW
+// name [(columns)] [WITH options] AS select. Schema scripts and the engine
+// (which runs such a batch at run time) read it with the same code.
+struct PLATFORM_API DdlView {
+    enum class Mode : uint8_t { Create, Alter, CreateOrAlter };
+    Mode mode = Mode::Create;
+    std::wstring name;                  // without a "dbo" schema part
+    std::vector<std::wstring> columns;  // the column list; empty when the SELECT names them
+    std::string select;                 // the body as the emitter wrote it, without ';'
+
+    // "CREATE [OR REPLACE] VIEW target [(columns)] AS select", without ';';
+    // `target` is the view's quoted (possibly qualified) PostgreSQL name.
+    std::string Sql(const std::string& target, bool orReplace) const;
+};
+
+// Whether a batch starts with a view definition (comments and blanks before it aside).
+PLATFORM_API bool IsViewDefinition(std::wstring_view batch);
+
+// Reads a batch that holds a view definition and nothing else (GO lines
+// aside); the body is written by `emitter`. Errors point into the batch.
+PLATFORM_API bool TranslateView(std::wstring_view batch, const DdlSelectEmitter& emitter, DdlView& out,
+                                DdlError& error);
 
 class PLATFORM_API DdlTranslator {
 public:

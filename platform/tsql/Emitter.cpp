@@ -7,6 +7,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/tsql/BatchFlow.h"
 #include "platform/tsql/Catalog.h"
+#include "platform/tsql/Compat.h"
 #include "platform/tsql/Lexer.h"
 #include "platform/tsql/Trigger.h"
 
@@ -1267,6 +1268,8 @@ private:
             return;
         case StmtKind::CreateTrigger: case StmtKind::AlterTrigger:
             Fail(L"'CREATE TRIGGER' must be the first statement in a query batch.", s.offset, 111);
+        case StmtKind::CreateView: // a batch of its own (Translator: the view reader)
+            Fail(L"'CREATE VIEW' must be the first statement in a query batch.", s.offset, 111);
         case StmtKind::AlterTable: AlterTable(s); return;
         case StmtKind::DropObject: {
             for (const std::string& object : m_b.objectNames.at(&s)) {
@@ -1596,6 +1599,8 @@ private:
     // selected from.
     void Exec(const Statement& s)
     {
+        if (IsSetAppRole(s.procedure.Last()))
+            return AppRole(s);
         const CatalogRoutine& r = *m_b.routines.at(&s);
         Step& st = NewStep(Step::Kind::Sql, s.offset);
         std::string call = PgIdent(r.schema) + "." + PgIdent(r.name) + "(";
@@ -1648,6 +1653,88 @@ private:
         }
     }
 
+    // sp_setapprole [@rolename =] r, [@password =] p [, @encrypt] [, @fCreateCookie]
+    // [, @cookie OUTPUT]: the session checks the password by logging in as the
+    // role. The arguments are read on the client (literals here, markers and
+    // variables when the step runs) and never become SQL, and the translation
+    // is kept by no cache, so the password is written nowhere.
+    void AppRole(const Statement& s)
+    {
+        static const wchar_t* const kNames[] = {L"@rolename", L"@password", L"@encrypt", L"@fcreatecookie", L"@cookie"};
+        constexpr size_t kKept = 4; // @cookie is accepted and left NULL: no cookie is made
+        if (!s.returnVariable.empty())
+            Fail(L"sp_setapprole is called without a status variable here.", s.offset);
+        Step& st = NewStep(Step::Kind::AppRole, s.offset);
+        m_out.secret = true;
+        for (size_t i = 0; i < kKept; ++i) {
+            st.columns.push_back(ResultColumn{kNames[i], TypeInfo{}});
+            ParamSource none;
+            none.marker = -1;
+            st.params.push_back(none);
+            st.arguments.push_back(Value::Null());
+        }
+        std::vector<bool> given(std::size(kNames), false);
+        size_t positional = 0;
+        for (const ExecArg& a : s.args) {
+            size_t slot = std::size(kNames);
+            if (a.name.empty()) {
+                slot = positional++;
+                if (slot >= std::size(kNames))
+                    Fail(L"Procedure or function sp_setapprole has too many arguments specified.", s.offset, 8144);
+            } else {
+                std::wstring name = FoldName(a.name);
+                for (size_t i = 0; i < std::size(kNames); ++i)
+                    if (name == kNames[i])
+                        slot = i;
+                if (slot == std::size(kNames))
+                    Fail(a.name + L" is not a parameter for procedure sp_setapprole.", s.offset, 8145);
+            }
+            given[slot] = true;
+            if (slot >= kKept || !a.value)
+                continue;
+            const Expr& e = *a.value;
+            switch (e.kind) {
+            case ExprKind::String:
+            case ExprKind::NString:
+                st.arguments[slot].kind = Value::Kind::Text;
+                st.arguments[slot].text = e.text;
+                break;
+            case ExprKind::Integer:
+                st.arguments[slot].kind = Value::Kind::Int;
+                st.arguments[slot].i = std::wcstoll(e.text.c_str(), nullptr, 10);
+                break;
+            case ExprKind::Null:
+            case ExprKind::Default:
+                break;
+            case ExprKind::Parameter:
+                st.params[slot].kind = ParamSource::Kind::Marker;
+                st.params[slot].marker = e.index;
+                break;
+            case ExprKind::Variable:
+                st.params[slot].kind = ParamSource::Kind::Variable;
+                st.params[slot].marker = 0;
+                st.params[slot].name = FoldName(e.text);
+                break;
+            case ExprKind::Column:
+                // true and false of @fCreateCookie read as bare words
+                if (slot == 3 && e.name.parts.size() == 1 &&
+                    (FoldName(e.name.Last()) == L"true" || FoldName(e.name.Last()) == L"false")) {
+                    st.arguments[slot].kind = Value::Kind::Int;
+                    st.arguments[slot].i = FoldName(e.name.Last()) == L"true" ? 1 : 0;
+                    break;
+                }
+                [[fallthrough]];
+            default:
+                Fail(L"The arguments of sp_setapprole are constants, variables or parameters.", e.offset);
+            }
+        }
+        for (size_t i = 0; i < 2; ++i)
+            if (!given[i])
+                Fail(L"Procedure or function 'sp_setapprole' expects parameter '" + std::wstring(i ? L"@password" : L"@rolename") +
+                         L"', which was not supplied.",
+                     s.offset, 201);
+    }
+
     // Cursors are read whole when opened (static): OPEN runs the query kept by
     // DECLARE, FETCH moves in the rows on the client.
     void Cursor(const Statement& s)
@@ -1683,6 +1770,12 @@ private:
     // text, the parameter list and the arguments' values.
     void ExecText(const Statement& s)
     {
+        // sp_setapprole runs only at the batch's own level; refused here, its
+        // password never goes to the server as a literal of the SELECT.
+        const Expr& text = *s.exprs[0];
+        if ((text.kind == ExprKind::String || text.kind == ExprKind::NString) &&
+            FoldName(text.text).find(L"setapprole") != std::wstring::npos)
+            Fail(L"Application roles can only be activated at the ad hoc level.", s.offset, 15422);
         Step& st = NewStep(Step::Kind::ExecText, s.offset);
         st.sql = "SELECT " + AsString(*s.exprs[0]);
         st.columns.push_back(ResultColumn{L"", TypeInfo{SqlType::NVarChar, -1}});

@@ -234,17 +234,20 @@ struct Session::Impl {
 
     // PostgreSQL's name of a database named in T-SQL: master is the
     // maintenance database; other names are matched case-insensitively, the
-    // exact spelling first. Empty when there is none.
-    std::string ResolveDatabase(const std::wstring& name)
+    // exact spelling first, and cut as the server cut them when the database
+    // was created (a name is at most 63 bytes there). Empty when there is none.
+    // An OFFLINE database (one that takes no connections) counts only when
+    // `offline` says so (DROP DATABASE drops it as well).
+    std::string ResolveDatabase(const std::wstring& name, bool offline = false)
     {
         if (FoldName(name) == L"master")
             return "postgres";
         std::string utf8 = WideToUtf8(name);
-        const char* values[1] = {utf8.c_str()};
+        const char* values[2] = {utf8.c_str(), offline ? "t" : "f"};
         PgResult r(PQexecParams(conn,
-                                "SELECT datname FROM pg_database WHERE datallowconn AND NOT datistemplate AND "
-                                "lower(datname) = lower($1) ORDER BY datname = $1 DESC LIMIT 1",
-                                1, nullptr, values, nullptr, nullptr, 0));
+                                "SELECT datname FROM pg_database WHERE (datallowconn OR $2::boolean) AND NOT datistemplate "
+                                "AND lower(datname) = lower($1::name) ORDER BY datname = $1::name DESC LIMIT 1",
+                                2, nullptr, values, nullptr, nullptr, 0));
         if (PQresultStatus(r.r) != PGRES_TUPLES_OK || PQntuples(r.r) != 1)
             return {};
         return PQgetvalue(r.r, 0, 0);
@@ -262,6 +265,47 @@ struct Session::Impl {
         appliedTimeout = -2;
         databaseKey = std::string(PQdb(conn) ? PQdb(conn) : "") + "@" + (PQhost(conn) ? PQhost(conn) : "") + ":" +
                       (PQport(conn) ? PQport(conn) : "");
+    }
+
+    // A new connection with the settings of the session's one (server,
+    // options, login), the keywords of `replace` in place of its own (dbname;
+    // for an application role also user and password, and no password file).
+    // Every copy of a value, a password among them, is wiped once libpq has
+    // taken it.
+    PGconn* ConnectLike(std::vector<std::pair<std::string, std::string>>& replace)
+    {
+        auto replaced = [&](const char* keyword) {
+            for (const auto& r : replace)
+                if (r.first == keyword || (r.first == "password" && std::strcmp(keyword, "passfile") == 0))
+                    return true;
+            return false;
+        };
+        std::vector<std::string> keys, values;
+        if (PQconninfoOption* info = PQconninfo(conn)) {
+            for (PQconninfoOption* o = info; o->keyword; ++o)
+                if (o->val && *o->val && !replaced(o->keyword)) {
+                    keys.emplace_back(o->keyword);
+                    values.emplace_back(o->val);
+                }
+            PQconninfoFree(info);
+        }
+        for (auto& r : replace) {
+            keys.push_back(r.first);
+            values.push_back(r.second);
+        }
+        std::vector<const char*> k, v;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            k.push_back(keys[i].c_str());
+            v.push_back(values[i].c_str());
+        }
+        k.push_back(nullptr);
+        v.push_back(nullptr);
+        PGconn* c = PQconnectdbParams(k.data(), v.data(), 0);
+        for (std::string& value : values)
+            Wipe(value);
+        for (auto& r : replace)
+            Wipe(r.second);
+        return c;
     }
 
     // Moves the session to `database` (PostgreSQL's name), called `name`.
@@ -285,28 +329,8 @@ struct Session::Impl {
             }
         if (!next.conn) {
             // The same server, login and settings; another database.
-            std::vector<std::string> keys, values;
-            if (PQconninfoOption* info = PQconninfo(conn)) {
-                for (PQconninfoOption* o = info; o->keyword; ++o)
-                    if (o->val && *o->val && std::strcmp(o->keyword, "dbname") != 0) {
-                        keys.emplace_back(o->keyword);
-                        values.emplace_back(o->val);
-                    }
-                PQconninfoFree(info);
-            }
-            keys.emplace_back("dbname");
-            values.push_back(database);
-            std::vector<const char*> k, v;
-            for (size_t i = 0; i < keys.size(); ++i) {
-                k.push_back(keys[i].c_str());
-                v.push_back(values[i].c_str());
-            }
-            k.push_back(nullptr);
-            v.push_back(nullptr);
-            PGconn* c = PQconnectdbParams(k.data(), v.data(), 0);
-            for (std::string& value : values) // a password among them
-                for (char& ch : value)
-                    reinterpret_cast<volatile char&>(ch) = 0;
+            std::vector<std::pair<std::string, std::string>> replace = {{"dbname", database}};
+            PGconn* c = ConnectLike(replace);
             if (!c || PQstatus(c) != CONNECTION_OK) {
                 std::wstring why = c ? Utf8ToWide(PQerrorMessage(c)) : std::wstring();
                 while (!why.empty() && (why.back() == L'\n' || why.back() == L' '))
@@ -321,6 +345,7 @@ struct Session::Impl {
             next.conn = c;
             next.owned = true;
         }
+        CarrySettings(next);
         next.name = name;
         Link current;
         current.conn = conn;
@@ -344,6 +369,30 @@ struct Session::Impl {
         Activate(std::move(next));
         EnsureSupport();
         return true;
+    }
+
+    // SET DATEFORMAT, LOCK_TIMEOUT and TRANSACTION ISOLATION LEVEL are
+    // settings of the server connection: they go with the session to the
+    // connection it moves to. Statements prepared there under another date
+    // order would read their dates by it, so they go.
+    void CarrySettings(Link& next)
+    {
+        const char* const read = "SELECT current_setting('DateStyle'), current_setting('lock_timeout'), "
+                                 "current_setting('default_transaction_isolation')";
+        PgResult from(PQexec(conn, read));
+        PgResult before(PQexec(next.conn, read));
+        if (PQresultStatus(from.r) != PGRES_TUPLES_OK || PQntuples(from.r) != 1 ||
+            PQresultStatus(before.r) != PGRES_TUPLES_OK || PQntuples(before.r) != 1)
+            return;
+        const char* values[3] = {PQgetvalue(from.r, 0, 0), PQgetvalue(from.r, 0, 1), PQgetvalue(from.r, 0, 2)};
+        PgResult set(PQexecParams(next.conn,
+                                  "SELECT set_config('DateStyle', $1, false), set_config('lock_timeout', $2, false), "
+                                  "set_config('default_transaction_isolation', $3, false)",
+                                  3, nullptr, values, nullptr, nullptr, 0));
+        if (std::strcmp(values[0], PQgetvalue(before.r, 0, 0)) != 0 && !next.prepared.empty()) {
+            PgResult gone(PQexec(next.conn, "DEALLOCATE ALL"));
+            next.prepared.clear();
+        }
     }
 
     // USE name, then the statements after it, translated in that database.
@@ -403,9 +452,9 @@ struct Session::Impl {
             errors.push_back(DatabaseMessage(226, L"DROP DATABASE statement not allowed within multi-statement transaction."));
             return false;
         }
-        std::string database = FoldName(s.name) == L"master" ? std::string() : ResolveDatabase(s.name);
+        std::string database = FoldName(s.name) == L"master" ? std::string() : ResolveDatabase(s.name, true);
         if (database.empty() || database == "postgres") {
-            if (s.target == 1 && database.empty())
+            if (s.target == 1 && database.empty() && FoldName(s.name) != L"master")
                 return true;
             errors.push_back(DatabaseMessage(3701, L"Cannot drop the database '" + s.name +
                                                        L"', because it does not exist or you do not have permission."));
@@ -440,6 +489,202 @@ struct Session::Impl {
             return inUse();
         errors.push_back(MapError(conn, r.r));
         return false;
+    }
+
+    // ---- application roles ------------------------------------------------
+    // sp_setapprole logs in as the role: the session opens a connection to
+    // the same database with the role's name and the given password, so the
+    // server itself checks the password (scram-sha-256), and from then on
+    // runs as the role, with the role's rights only. The connections of the
+    // login are closed (the one the session was given goes back to its
+    // owner unused), so no USE can return to them; later USEs connect as the
+    // role. A wrong name or password leaves the session as it was.
+    bool appRoleActive = false;
+
+    static bool MayHoldPassword(std::wstring_view text)
+    {
+        std::wstring folded = FoldName(text);
+        return folded.find(L"setapprole") != std::wstring::npos;
+    }
+
+    static void Wipe(std::string& s)
+    {
+        for (char& c : s)
+            reinterpret_cast<volatile char&>(c) = 0;
+        s.clear();
+    }
+
+    static SqlMessage AppRoleMessage(int32_t number, std::wstring text)
+    {
+        SqlMessage m;
+        m.nativeError = number;
+        m.sqlState = L"42000";
+        m.message = std::move(text);
+        return m;
+    }
+
+    // The value of argument i of an AppRole step.
+    bool AppRoleArgument(const Step& s, size_t i, const std::vector<Param>& params, Value& out,
+                         std::vector<SqlMessage>& errors)
+    {
+        const ParamSource& p = s.params[i];
+        if (p.kind == ParamSource::Kind::Marker && p.marker < 0) {
+            out = s.arguments[i];
+        } else if (p.kind == ParamSource::Kind::Marker) {
+            if (static_cast<size_t>(p.marker) >= params.size()) {
+                SqlMessage m;
+                m.nativeError = 8178;
+                m.sqlState = L"07002";
+                m.message = L"The statement expects a value for parameter " + std::to_wstring(p.marker + 1) +
+                            L", which was not supplied.";
+                errors.push_back(m);
+                return false;
+            }
+            out = params[p.marker].value;
+        } else {
+            auto it = variables.find(p.name);
+            if (it == variables.end()) {
+                errors.push_back(AppRoleMessage(137, L"Must declare the scalar variable \"" + p.name + L"\"."));
+                return false;
+            }
+            out = it->second.value;
+        }
+        return true;
+    }
+
+    // sp_setapprole as a stored procedure of ADO: its parameters by name
+    // (@rolename, @password, @encrypt, @fCreateCookie), or in that order
+    // when they have none; the return value is 0, or 1 when it failed.
+    bool CallAppRole(std::vector<Param>& params, std::vector<SqlMessage>& errors)
+    {
+        static const wchar_t* const kNames[] = {L"@rolename", L"@password", L"@encrypt", L"@fcreatecookie", L"@cookie"};
+        Step s;
+        s.kind = Step::Kind::AppRole;
+        for (size_t i = 0; i < 4; ++i) {
+            ParamSource none;
+            none.marker = -1;
+            s.params.push_back(none);
+            s.arguments.push_back(Value::Null());
+        }
+        size_t positional = 0;
+        Param* status = nullptr;
+        for (size_t i = 0; i < params.size(); ++i) {
+            if (params[i].direction == ParamDirection::ReturnValue) {
+                status = &params[i];
+                continue;
+            }
+            std::wstring name = FoldName(params[i].name);
+            if (!name.empty() && name[0] != L'@')
+                name = L"@" + name;
+            size_t slot = std::size(kNames);
+            if (name.empty())
+                slot = positional++;
+            else
+                for (size_t n = 0; n < std::size(kNames); ++n)
+                    if (name == kNames[n])
+                        slot = n;
+            if (slot >= std::size(kNames)) {
+                errors.push_back(
+                    name.empty()
+                        ? AppRoleMessage(8144, L"Procedure or function sp_setapprole has too many arguments specified.")
+                        : AppRoleMessage(8145, params[i].name + L" is not a parameter for procedure sp_setapprole."));
+                return false;
+            }
+            if (slot < 4)
+                s.params[slot].marker = static_cast<int32_t>(i);
+        }
+        bool ok = RunAppRole(s, params, errors);
+        if (status) {
+            status->value.kind = Value::Kind::Int;
+            status->value.i = ok ? 0 : 1;
+        }
+        return ok;
+    }
+
+    bool RunAppRole(const Step& s, std::vector<Param>& params, std::vector<SqlMessage>& errors)
+    {
+        Value role, password, encrypt, cookie;
+        if (!AppRoleArgument(s, 0, params, role, errors) || !AppRoleArgument(s, 1, params, password, errors) ||
+            !AppRoleArgument(s, 2, params, encrypt, errors) || !AppRoleArgument(s, 3, params, cookie, errors))
+            return false;
+        auto text = [](const Value& v) {
+            return v.IsNull() ? std::string() : v.kind == Value::Kind::Text ? WideToUtf8(v.text) : ValueToPgText(v);
+        };
+        std::string roleName = text(role);
+        std::string secret = text(password);
+        for (wchar_t& ch : password.text)
+            reinterpret_cast<volatile wchar_t&>(ch) = 0;
+        std::wstring shownName = Utf8ToWide(roleName);
+        auto refuse = [&](SqlMessage m) {
+            Wipe(secret);
+            errors.push_back(std::move(m));
+            return false;
+        };
+        auto notFound = [&]() {
+            return refuse(AppRoleMessage(15151, L"Cannot find the application role '" + shownName +
+                                                    L"', because it does not exist or you do not have permission."));
+        };
+        if (flow.nesting > 0 || tranCount > 0)
+            return refuse(AppRoleMessage(15422, L"Application roles can only be activated at the ad hoc level."));
+        std::wstring style = encrypt.IsNull() ? std::wstring(L"none") : FoldName(Utf8ToWide(text(encrypt)));
+        if (style != L"none" && style != L"odbc")
+            return refuse(AppRoleMessage(
+                15600, L"An invalid parameter or option was specified for procedure 'sys.sp_setapprole'."));
+        std::string makeCookie = text(cookie);
+        if (!cookie.IsNull() && makeCookie != "0" && FoldName(Utf8ToWide(makeCookie)) != L"false")
+            return refuse(AppRoleMessage(15600, L"An invalid parameter or option was specified for procedure "
+                                                L"'sys.sp_setapprole': this server makes no cookies, an "
+                                                L"application role lasts until the connection closes."));
+        // One application role per connection, as in SQL Server: the role has
+        // no right to take another. A role is a login role that is not a
+        // superuser; an empty password never logs in.
+        if (appRoleActive || roleName.empty() || secret.empty())
+            return notFound();
+        const char* values[1] = {roleName.c_str()};
+        PgResult found(PQexecParams(conn,
+                                    "SELECT rolname FROM pg_roles WHERE lower(rolname) = lower($1) AND rolcanlogin "
+                                    "AND NOT rolsuper ORDER BY rolname = $1 DESC LIMIT 1",
+                                    1, nullptr, values, nullptr, nullptr, 0));
+        if (PQresultStatus(found.r) != PGRES_TUPLES_OK || PQntuples(found.r) != 1)
+            return notFound();
+        std::string pgRole = PQgetvalue(found.r, 0, 0);
+        // The same server, database and settings; the role's name and the
+        // password, and no password file that could stand in for it.
+        std::vector<std::pair<std::string, std::string>> replace = {
+            {"dbname", PQdb(conn) ? PQdb(conn) : ""}, {"user", pgRole}, {"password", secret}};
+        Wipe(secret);
+        PGconn* c = ConnectLike(replace);
+        // Only a login the server made with the password counts: a server that
+        // would let the role in without one (trust, peer) grants nothing here.
+        if (!c || PQstatus(c) != CONNECTION_OK || !PQconnectionUsedPassword(c)) {
+            if (c)
+                PQfinish(c);
+            return notFound();
+        }
+        PQsetNoticeReceiver(c, &Impl::OnNotice, this);
+        Link next;
+        next.conn = c;
+        next.owned = true;
+        next.name = options.databaseName;
+        CarrySettings(next); // the session's SET options go with it
+        // SUSER_SNAME() stays the login's name.
+        if (options.loginName.empty() && PQuser(conn))
+            options.loginName = Utf8ToWide(PQuser(conn));
+        Link current;
+        current.conn = conn;
+        current.owned = ownsConn;
+        parked.push_back(std::move(current));
+        for (Link& l : parked) {
+            if (l.owned)
+                PQfinish(l.conn);
+            else
+                PQsetNoticeReceiver(l.conn, oldReceiver, oldArg);
+        }
+        parked.clear();
+        Activate(std::move(next));
+        EnsureSupport();
+        appRoleActive = true;
+        return true;
     }
 
     static void OnNotice(void* arg, const PGresult* r)
@@ -749,9 +994,17 @@ struct Session::Impl {
         auto t = std::make_shared<Translation>();
         SqlMessage error;
         if (!Translate(text, catalog, *t, error)) {
+            // A syntax error's message quotes the text around it; the errors
+            // of sp_setapprole's own checks quote no argument.
+            bool own = error.nativeError == 15422 || error.nativeError == 201 || error.nativeError == 8144 ||
+                       error.nativeError == 8145;
+            if (!own && MayHoldPassword(text))
+                error.message = L"Incorrect syntax in a call of sp_setapprole.";
             errors.push_back(std::move(error));
             return nullptr;
         }
+        if (t->secret || MayHoldPassword(text))
+            return t; // a password: no cache keeps the text or its plan
         if (t->usesTempTables) {
             if (localCache.size() > 512)
                 localCache.clear();
@@ -1074,6 +1327,13 @@ struct Session::Impl {
                 if (!RunDropDatabase(s, errors) && !handled())
                     ok = false;
                 break;
+            case Step::Kind::AppRole:
+                // A refused application role ends the batch: what follows it
+                // was written for the role's rights (and a password formatted
+                // into the text cannot smuggle statements in after it).
+                if (!RunAppRole(s, params, errors) && !handled())
+                    return false;
+                break;
             }
             // @@ERROR: the number of the last statement's error, 0 after one that succeeded.
             if (flow.justCaught)
@@ -1367,6 +1627,9 @@ bool Session::Execute(std::wstring_view text, std::vector<Param>& params, Result
     m_impl->variables.clear();
     m_impl->flow.text = std::wstring(text);
     bool ok = m_impl->RunBatch(*plan, params, sink, errors);
+    if (plan->secret) // the text holds a password: nothing keeps it
+        for (wchar_t& c : m_impl->flow.text)
+            reinterpret_cast<volatile wchar_t&>(c) = 0;
     m_impl->variables.clear();
     m_impl->flow.EndBatch();
     if (m_impl->flow.doomed && m_impl->tranCount > 0) {
@@ -1412,6 +1675,8 @@ bool Session::ExecuteProcedure(std::wstring_view name, std::vector<Param>& param
         bare = bare.substr(dot + 1);
     if (bare.size() >= 2 && bare.front() == L'[' && bare.back() == L']')
         bare = bare.substr(1, bare.size() - 2);
+    if (IsSetAppRole(bare))
+        return s.CallAppRole(params, errors);
     const CatalogRoutine* routine = s.catalog.FindRoutine(bare);
     if (!routine) {
         SqlMessage m;

@@ -6,7 +6,9 @@
 
 #include "platform/tsql/BatchFlow.h"
 #include "platform/tsql/Binder.h"
+#include "platform/base/CodePage.h"
 #include "platform/tsql/Catalog.h"
+#include "platform/tsql/Ddl.h"
 #include "platform/tsql/Emitter.h"
 #include "platform/tsql/Lexer.h"
 #include "platform/tsql/Parser.h"
@@ -123,10 +125,122 @@ void ExpandDynamic(std::vector<StatementPtr>& statements, int depth)
     }
 }
 
+// CREATE VIEW, ALTER VIEW, CREATE OR ALTER VIEW as a batch of their own: the
+// schema scripts' view reader, with the engine translating the body, which
+// must be one SELECT that needs nothing from the session.
+bool TranslateViewBatch(std::wstring_view text, Catalog& catalog, Translation& out, SqlMessage& error)
+{
+    SqlMessage inner;
+    std::vector<ResultColumn> columns;
+    DdlSelectEmitter emitter = [&](std::wstring_view select, std::string& pg, std::wstring& message) {
+        Translation body;
+        if (IsViewDefinition(select)) { // never nested: one level of reading per batch
+            inner.nativeError = 156;
+            inner.offset = 0;
+            message = L"Incorrect syntax near the keyword 'VIEW'.";
+            return false;
+        }
+        if (!Translate(select, catalog, body, inner)) {
+            message = inner.message;
+            return false;
+        }
+        inner.offset = 0;
+        if (body.usesTempTables || !body.tableVariables.empty()) {
+            inner.nativeError = 4508;
+            message = L"Views or functions are not allowed on temporary tables. Table names that begin with '#' "
+                      L"denote temporary tables.";
+            return false;
+        }
+        inner.nativeError = 156;
+        if (body.steps.size() != 1 || body.steps[0].kind != Step::Kind::Sql || !body.steps[0].returnsRows ||
+            !body.steps[0].assign.empty()) {
+            message = L"A view's body is one SELECT that returns rows.";
+            return false;
+        }
+        if (!body.steps[0].params.empty() || body.markerCount != 0) {
+            message = L"A view's SELECT cannot read parameters, variables or values of the session.";
+            return false;
+        }
+        pg = body.steps[0].sql;
+        columns = body.steps[0].columns;
+        inner.nativeError = 0;
+        return true;
+    };
+    DdlView view;
+    DdlError ddlError;
+    auto fail = [&](int32_t number, std::wstring message, uint32_t offset) {
+        error.nativeError = number;
+        error.severity = 16;
+        error.sqlState = number == 208 ? L"42S02" : L"42000";
+        error.message = std::move(message);
+        error.offset = offset;
+        Position(text, error.offset, error.line, error.column);
+        return false;
+    };
+    if (!TranslateView(text, emitter, view, ddlError)) {
+        // A failure of the body carries the engine's number and its place in the body.
+        if (inner.nativeError != 0)
+            return fail(inner.nativeError, ddlError.message, ddlError.offset + inner.offset);
+        return fail(ddlError.message.find(L"must be the only statement") != std::wstring::npos ? 111 : 102,
+                    ddlError.message, ddlError.offset);
+    }
+    if (!view.columns.empty() && !columns.empty() && view.columns.size() != columns.size())
+        return fail(view.columns.size() < columns.size() ? 8158 : 8159,
+                    L"'" + view.name + L"' has " + (view.columns.size() < columns.size() ? L"more" : L"fewer") +
+                        L" columns than were specified in the column list.",
+                    0);
+    // Without a column list the view's columns are named as the SELECT names
+    // them in the text: the emitter's SQL folds names the way the engine
+    // reads them back, which would leave the view with lower-case columns.
+    if (view.columns.empty()) {
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i].name.empty())
+                return fail(4511, L"Create View or Function failed because no column name was specified for column " +
+                                      std::to_wstring(i + 1) + L".", 0);
+            for (size_t j = 0; j < i; ++j)
+                if (FoldName(columns[j].name) == FoldName(columns[i].name))
+                    return fail(4506, L"Column names in each view or function must be unique. Column name '" +
+                                          columns[i].name + L"' in view or function '" + view.name +
+                                          L"' is specified more than once.", 0);
+            view.columns.push_back(columns[i].name);
+        }
+    }
+    // The view of that name in any case, as SQL Server's catalog compares names.
+    const CatalogTable* existing = catalog.FindTable(view.name);
+    if (existing && existing->temporary)
+        existing = nullptr;
+    if (view.mode == DdlView::Mode::Create && existing)
+        return fail(2714, L"There is already an object named '" + view.name + L"' in the database.", 0);
+    if (view.mode == DdlView::Mode::Alter && !existing)
+        return fail(208, L"Invalid object name '" + view.name + L"'.", 0);
+    Step& step = out.steps.emplace_back();
+    step.kind = Step::Kind::Sql;
+    step.changesCatalog = true;
+    if (!existing) {
+        step.sql = view.Sql(PgQuoteIdent(view.name), false);
+        return true;
+    }
+    // The view is replaced under the name it has. PostgreSQL replaces a view
+    // only when the new one keeps the old columns (names, types, order); when
+    // they change the view is dropped and made again, in the same statement,
+    // so that a failure leaves the old view as it was. Views that read this
+    // one keep it from being dropped: that fails, as it should, rather than
+    // drop them with it.
+    std::string target = PgIdent(existing->schema) + "." + PgIdent(existing->name);
+    std::string body = "BEGIN EXECUTE " + PgQuoteLiteral(Utf8ToWide(view.Sql(target, true))) +
+                       "; EXCEPTION WHEN invalid_table_definition THEN EXECUTE " +
+                       PgQuoteLiteral(Utf8ToWide("DROP VIEW " + target)) + "; EXECUTE " +
+                       PgQuoteLiteral(Utf8ToWide(view.Sql(target, false))) + "; END";
+    step.sql = "DO " + PgQuoteLiteral(Utf8ToWide(body));
+    return true;
+}
+
 } // namespace
 
 bool Translate(std::wstring_view text, Catalog& catalog, Translation& out, SqlMessage& error)
 {
+    if (IsViewDefinition(text))
+        return TranslateViewBatch(text, catalog, out, error);
     Batch batch;
     ParseError parseError;
     if (!ParseBatch(text, batch, parseError)) {

@@ -84,6 +84,9 @@ struct Step {
                         // after USE) is then translated there and run, its ? markers being the
                         // batch's from `target` on; `scoped`: back to the old database afterwards
         DropDatabase,   // DROP DATABASE `name` (`target` 1: IF EXISTS)
+        AppRole,        // sp_setapprole: `columns` name the arguments (@rolename, @password,
+                        // @encrypt, @fcreatecookie); each comes from params[i] or, written as a
+                        // literal (params[i].marker -1), from arguments[i]; never sent as SQL
     };
     Kind kind = Kind::Sql;
     std::string sql;
@@ -101,6 +104,7 @@ struct Step {
     std::wstring rest;                // UseDatabase: the text after USE
     uint32_t restOffset = 0;          // ... and where it starts in the batch
     bool scoped = false;              // UseDatabase inside sp_executesql
+    std::vector<Value> arguments;     // AppRole: the arguments written as literals
 };
 
 // The operations of a Step::Kind::Cursor step.
@@ -110,6 +114,7 @@ struct Translation {
     std::vector<Step> steps;
     int32_t markerCount = 0;
     bool usesTempTables = false;      // kept by the session, not in the shared cache
+    bool secret = false;              // holds a password (sp_setapprole): kept by no cache
     std::vector<std::string> tableVariables; // temporary tables of DECLARE @t TABLE, dropped at the end
 };
 

@@ -470,9 +470,12 @@ DECLARE
   n integer := 0;
   fn text := tqx_trigger_function(p_name);
 BEGIN
+  -- The trigger, and the triggers of its other events, which run its function
+  -- (another trigger's name may end in '$insert' as well).
   FOR r IN SELECT t.tgname, t.tgrelid::regclass AS tbl FROM pg_trigger t
-           WHERE NOT t.tgisinternal AND lower(t.tgname) IN (lower(p_name), lower(p_name) || '$insert',
-                                                             lower(p_name) || '$update', lower(p_name) || '$delete') LOOP
+           WHERE NOT t.tgisinternal AND (lower(t.tgname) = lower(p_name) OR
+                 (lower(t.tgname) IN (lower(p_name) || '$insert', lower(p_name) || '$update', lower(p_name) || '$delete')
+                  AND t.tgfoid = to_regprocedure(format('%I()', fn)))) LOOP
     EXECUTE format('DROP TRIGGER %I ON %s', r.tgname, r.tbl);
     n := n + 1;
   END LOOP;
@@ -544,7 +547,9 @@ BEGIN
     n := 0;
     FOR r IN SELECT t.tgname FROM pg_trigger t
              WHERE t.tgrelid = tbl AND NOT t.tgisinternal
-               AND lower(t.tgname) IN (lower(nm), lower(nm) || '$insert', lower(nm) || '$update', lower(nm) || '$delete') LOOP
+               AND (lower(t.tgname) = lower(nm) OR
+                    (lower(t.tgname) IN (lower(nm) || '$insert', lower(nm) || '$update', lower(nm) || '$delete')
+                     AND t.tgfoid = to_regprocedure(format('%I()', tqx_trigger_function(nm))))) LOOP
       EXECUTE format('ALTER TABLE %s %s TRIGGER %I', tbl::regclass, verb, r.tgname);
       n := n + 1;
     END LOOP;

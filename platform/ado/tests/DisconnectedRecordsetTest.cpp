@@ -9,7 +9,12 @@
 // the saved rowset and are written once it is connected again.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/ado/Ado.h"
@@ -156,6 +161,47 @@ TEST_F(AdoDisconnected, ChangesSavedToAStreamAreWrittenBackAfterReconnecting)
     EXPECT_EQ((std::vector<std::wstring>{L"1 Kraków Główny", L"3 Gdańsk", L"4 Zakopane"}), rows);
     back->PutFilter(static_cast<long>(adFilterPendingRecords));
     EXPECT_EQ(0, back->GetRecordCount());
+}
+
+TEST_F(AdoDisconnected, SavedRowsetKeepsItsIdentityColumnAndReadsTheNumberBack)
+{
+    adotest::Exec(m_conn, L"CREATE TABLE numerowane (id int IDENTITY(1,1) NOT NULL PRIMARY KEY, "
+                          L"nazwa varchar(40) NULL)");
+    _RecordsetPtr rs = OpenClient(L"SELECT id, nazwa FROM numerowane");
+    rs->AddNew();
+    rs->GetFields()->GetItem(L"nazwa")->PutValue(L"pierwszy");
+    rs->Update();
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tqx_numerowane_" + std::to_string(getpid()) + ".xml");
+    const std::wstring path = file.wstring();
+    std::filesystem::remove(file);
+    rs->Save(path.c_str(), adPersistXML);
+    rs->Close();
+    auto text = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string saved = text();
+    const size_t mark = saved.find("rs:autoincrement='true'");
+    ASSERT_NE(std::string::npos, mark) << saved;
+    EXPECT_EQ(std::string::npos, saved.find("rs:autoincrement", mark + 1));  // on id alone
+    EXPECT_NE(std::string::npos, saved.rfind("name='id'", mark));
+
+    // Opened again and connected: the IDENTITY is the server's, read back.
+    _RecordsetPtr back;
+    back.CreateInstance(__uuidof(Recordset));
+    back->Open(path.c_str(), ADODB::detail::Missing(), adOpenStatic, adLockBatchOptimistic, adCmdFile);
+    back->PutRefActiveConnection(m_conn);
+    back->UpdateBatch(adAffectAll);
+    back->MoveFirst();
+    const LONG stored =
+        static_cast<LONG>(adotest::Query(m_conn, L"SELECT id FROM numerowane")->GetFields()->GetItem(0L)->GetValue());
+    EXPECT_EQ(stored, Id(back));
+    // The mark was read, not only written: it is there when saved again.
+    std::filesystem::remove(file);
+    back->Save(path.c_str(), adPersistXML);
+    EXPECT_NE(std::string::npos, text().find("rs:autoincrement='true'"));
+    std::filesystem::remove(file);
 }
 
 TEST_F(AdoDisconnected, WhatAdoRefuses)

@@ -10,28 +10,14 @@
 namespace {
 
 using adotest::AdoErr;
+using adotest::Bytes;
 using adotest::ErrorOf;
 using adotest::Id;
 using adotest::Ids;
+using adotest::kNullable;
 using adotest::Null;
 
 constexpr HRESULT kErrorsOccurred = static_cast<HRESULT>(0x80040E21);
-const LONG kNullable = adFldIsNullable | adFldMayBeNull | adFldUpdatable;
-
-_variant_t Bytes(std::initializer_list<BYTE> bytes)
-{
-    SAFEARRAYBOUND bound{static_cast<ULONG>(bytes.size()), 0};
-    SAFEARRAY* sa = SafeArrayCreate(VT_UI1, 1, &bound);
-    LONG i = 0;
-    for (BYTE b : bytes) {
-        SafeArrayPutElement(sa, &i, &b);
-        ++i;
-    }
-    _variant_t v;
-    v.vt = VT_ARRAY | VT_UI1;
-    v.parray = sa;
-    return v;
-}
 
 TEST(AdoFabricated, EveryAppendedTypeHoldsItsValues)
 {

@@ -14,33 +14,12 @@
 namespace {
 
 using adotest::AdoErr;
+using adotest::Bytes;
+using adotest::BytesOf;
 using adotest::ErrorOf;
+using adotest::kNullable;
 using adotest::Null;
 using adotest::W;
-
-const LONG kNullable = adFldIsNullable | adFldMayBeNull | adFldUpdatable;
-
-_variant_t Bytes(const std::string& bytes)
-{
-    SAFEARRAYBOUND bound{static_cast<ULONG>(bytes.size()), 0};
-    SAFEARRAY* sa = SafeArrayCreate(VT_UI1, 1, &bound);
-    if (!bytes.empty())
-        memcpy(sa->pvData, bytes.data(), bytes.size());
-    _variant_t v;
-    v.vt = VT_ARRAY | VT_UI1;
-    v.parray = sa;
-    return v;
-}
-
-std::string BytesOf(const _variant_t& v)
-{
-    if (v.vt != (VT_ARRAY | VT_UI1) || !v.parray)
-        return "<not bytes>";
-    LONG lo = 0, hi = -1;
-    SafeArrayGetLBound(v.parray, 1, &lo);
-    SafeArrayGetUBound(v.parray, 1, &hi);
-    return std::string(static_cast<const char*>(v.parray->pvData), static_cast<size_t>(hi - lo + 1));
-}
 
 _RecordsetPtr Attachments(LockTypeEnum lock = adLockOptimistic)
 {

@@ -25,36 +25,12 @@
 namespace {
 
 using adotest::AdoErr;
+using adotest::Bytes;
+using adotest::BytesOf;
 using adotest::ErrorOf;
+using adotest::kNullable;
 using adotest::Null;
 using adotest::W;
-
-const LONG kNullable = adFldIsNullable | adFldMayBeNull | adFldUpdatable;
-
-_variant_t Bytes(std::initializer_list<BYTE> bytes)
-{
-    SAFEARRAYBOUND bound{static_cast<ULONG>(bytes.size()), 0};
-    SAFEARRAY* sa = SafeArrayCreate(VT_UI1, 1, &bound);
-    LONG i = 0;
-    for (BYTE b : bytes) {
-        SafeArrayPutElement(sa, &i, &b);
-        ++i;
-    }
-    _variant_t v;
-    v.vt = VT_ARRAY | VT_UI1;
-    v.parray = sa;
-    return v;
-}
-
-std::string BytesOf(const _variant_t& v)
-{
-    if (v.vt != (VT_ARRAY | VT_UI1) || !v.parray)
-        return "<not bytes>";
-    LONG lo = 0, hi = -1;
-    SafeArrayGetLBound(v.parray, 1, &lo);
-    SafeArrayGetUBound(v.parray, 1, &hi);
-    return std::string(static_cast<const char*>(v.parray->pvData), static_cast<size_t>(hi - lo + 1));
-}
 
 // A value as comparable text (its type and its text).
 std::wstring Shown(const _variant_t& v)
@@ -273,6 +249,36 @@ TEST_F(PersistTest, SavedFileIsTheXmlRowsetWithNullsLeftOut)
     };
     for (const char* e : expected)
         EXPECT_NE(std::string::npos, xml.find(e)) << e << "\n" << xml;
+}
+
+TEST_F(PersistTest, ColumnLeftUnsetThoughItTakesNoNullReadsBack)
+{
+    // As in ADO, a field appended without adFldIsNullable refuses Null when
+    // set, yet a record added without a value for it is saved with NULL
+    // there; that file must open again rather than lose its rows.
+    _RecordsetPtr rs = adotest::Fabricate({{L"id", adInteger, 4, 0},
+                                           {L"kwota", adCurrency, 8, adFldUnspecified},
+                                           {L"nazwa", adVarWChar, 20, kNullable}});
+    EXPECT_EQ(static_cast<HRESULT>(0x80040E21), ErrorOf([&] {
+                  rs->AddNew();
+                  rs->GetFields()->GetItem(L"kwota")->PutValue(Null());
+              }));
+    rs->GetFields()->GetItem(L"nazwa")->PutValue(L"bez kwoty");
+    rs->Update();
+    adotest::AddRow(rs, {_variant_t(2L), _variant_t(1.5), _variant_t(L"pełny")});
+    rs->Save(Path("n.xml").c_str(), adPersistXML);
+    _RecordsetPtr back = NewRecordset();
+    back->Open(Path("n.xml").c_str(), adotest::detail_missing(), adOpenStatic, adLockOptimistic, adCmdFile);
+    ASSERT_EQ(2, back->GetRecordCount());
+    back->MoveFirst();
+    EXPECT_EQ(VT_NULL, back->GetFields()->GetItem(L"id")->GetValue().vt);
+    EXPECT_EQ(VT_NULL, back->GetFields()->GetItem(L"kwota")->GetValue().vt);
+    EXPECT_EQ(L"bez kwoty", W(back->GetFields()->GetItem(L"nazwa")->GetValue()));
+    EXPECT_EQ(0, back->GetFields()->GetItem(L"kwota")->GetAttributes() & (adFldIsNullable | adFldMayBeNull));
+    back->MoveNext();
+    EXPECT_EQ(2, adotest::Id(back));
+    back->Save(Path("n2.xml").c_str(), adPersistXML);
+    EXPECT_EQ(ReadFile("n.xml"), ReadFile("n2.xml"));
 }
 
 TEST_F(PersistTest, SaveWritesTheFilteredViewInItsOrder)
@@ -637,7 +643,6 @@ TEST_F(PersistTest, MalformedFilesGiveAdoErrorsAndLeaveTheRecordsetClosed)
         {"value of no column", Rowset(kIntColumn, "<z:row id='1' cena='2'/>")},
         {"int that is text", Rowset(kIntColumn, "<z:row id='jeden'/>")},
         {"int too large", Rowset(kIntColumn, "<z:row id='99999999999'/>")},
-        {"NULL where none is allowed", Rowset(kIntColumn, "<z:row/>")},
         {"text longer than the column", Rowset(kIntColumn + kTextColumn, "<z:row id='1' t='abcd'/>")},
         {"date that is no date",
          Rowset("<s:AttributeType name='d'><s:datatype dt:type='dateTime'/></s:AttributeType>",

@@ -14,9 +14,8 @@ using adotest::AdoErr;
 using adotest::ErrorOf;
 using adotest::Id;
 using adotest::Ids;
+using adotest::kNullable;
 using adotest::Null;
-
-const LONG kNullable = adFldIsNullable | adFldMayBeNull | adFldUpdatable;
 
 // Kontrahenci: Polish names (one NULL), groups with ties for stability.
 _RecordsetPtr Kontrahenci()

@@ -934,10 +934,10 @@ ALTER TABLE [x].[x] DROP CONSTRAINT [x]
 
 ALTER TABLE [x].[x]
 	ADD CONSTRAINT [x]
-		FOREIGN KEY (%s)
-		REFERENCES [x].[x] (%s)
-		ON UPDATE x_Tabela
-		ON DELETE
+		FOREIGN KEY (x_Kolumna)
+		REFERENCES [x].[x] (x_Kolumna)
+		ON UPDATE NO ACTION
+		ON DELETE NO ACTION
 EXEC sp_addextendedproperty 'TavUpdateAction', 'DropAndRecreate', 'SCHEMA', 'x', 'TABLE', 'x', 'CONSTRAINT', 'x'
 
 SELECT * FROM wy_Wzorzec

@@ -15,26 +15,13 @@
 #include "platform/tsql/Parser.h"
 #include "platform/tsql/Session.h"
 #include "platform/tsql/Types.h"
+#include "support/SessionFixture.h"
 
 using namespace tqx::tsql;
+using namespace tqx::tsql::tests;
 using tqx::WideToUtf8;
 
 namespace {
-
-// Rows of every result set, each as "v1|v2" ("<NULL>" for NULL).
-struct Sink : ResultSink {
-    std::vector<std::string> rows;
-    void OnResultSet(ResultSet&& r) override
-    {
-        for (int i = 0; i < PQntuples(r.rows); ++i) {
-            std::string row;
-            for (int j = 0; j < PQnfields(r.rows); ++j)
-                row += (j ? "|" : "") + std::string(PQgetisnull(r.rows, i, j) ? "<NULL>" : PQgetvalue(r.rows, i, j));
-            rows.push_back(row);
-        }
-        PQclear(r.rows);
-    }
-};
 
 // A sequence of batches on one session; the last one gives `rows` and fails
 // with `error` (0: succeeds).
@@ -45,43 +32,20 @@ struct Case {
     int32_t error = 0;
 };
 
-class BatchFlowTest : public ::testing::Test {
+class BatchFlowTest : public SessionFixture {
 protected:
     static void SetUpTestSuite()
     {
-        db = new tqx::pg::TestDatabase("tsql_batchflow");
-        PGconn* c = PQconnectdb(db->ConnInfo().c_str());
-        ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
-        Admin(c, SupportSql());
-        Admin(c, R"SQL(
+        CreateDatabase("tsql_batchflow", R"SQL(
             CREATE TABLE "sl_CechaKh" ("ckh_Id" integer PRIMARY KEY, "ckh_Nazwa" varchar(50) COLLATE tqx_polish_ci_as);
         )SQL");
-        PQfinish(c);
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static void Admin(PGconn* c, const char* sql)
-    {
-        PGresult* r = PQexec(c, sql);
-        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
-        PQclear(r);
     }
 
     void SetUp() override
     {
-        conn = PQconnectdb(db->ConnInfo().c_str());
-        ASSERT_EQ(PQstatus(conn), CONNECTION_OK);
-        session = std::make_unique<Session>(conn, SessionOptions{});
+        Open();
         Admin(conn, R"SQL(DELETE FROM "sl_CechaKh";
             INSERT INTO "sl_CechaKh" VALUES (1, 'alfa'), (2, 'beta'), (3, 'gamma');)SQL");
-    }
-    void TearDown() override
-    {
-        session.reset();
-        PQfinish(conn);
     }
 
     bool Execute(const std::wstring& text, Sink& sink, std::vector<SqlMessage>& errors)
@@ -96,7 +60,7 @@ protected:
         Sink sink;
         std::vector<SqlMessage> errors;
         for (size_t i = 0; i < c.batches.size(); ++i) {
-            sink.rows.clear();
+            sink = Sink{};
             errors.clear();
             bool ok = Execute(c.batches[i], sink, errors);
             if (c.error == 0 && i + 1 == c.batches.size()) {
@@ -110,7 +74,8 @@ protected:
                 EXPECT_EQ(errors[0].nativeError, c.error) << WideToUtf8(errors[0].message);
             }
         }
-        EXPECT_EQ(sink.rows, c.rows);
+        // The rows of every result set of the last batch, each as "v1|v2".
+        EXPECT_EQ(sink.JoinedRows(), c.rows);
     }
 
     // Temporary tables of table variables left in the session.
@@ -122,13 +87,7 @@ protected:
         PQclear(r);
         return n;
     }
-
-    static tqx::pg::TestDatabase* db;
-    PGconn* conn = nullptr;
-    std::unique_ptr<Session> session;
 };
-
-tqx::pg::TestDatabase* BatchFlowTest::db = nullptr;
 
 TEST_F(BatchFlowTest, TableVariables)
 {
@@ -299,6 +258,11 @@ TEST_F(BatchFlowTest, Cursors)
          {"2|beta", "-1", "1|alfa"}}, // 3 was deleted above
         {"a LOCAL cursor of EXEC (text) ends with it",
          {L"EXEC ('DECLARE n CURSOR LOCAL FOR SELECT 1 OPEN n') OPEN n"}, {}, 16916},
+        {"RELATIVE far past the end leaves the cursor after the last row",
+         {L"DECLARE @id int DECLARE c CURSOR LOCAL SCROLL FOR SELECT ckh_Id FROM sl_CechaKh ORDER BY ckh_Id OPEN c "
+          L"FETCH LAST FROM c INTO @id FETCH RELATIVE 9223372036854775807 FROM c INTO @id SELECT @@FETCH_STATUS "
+          L"FETCH PRIOR FROM c INTO @id SELECT @id, @@FETCH_STATUS"},
+         {"-1", "2|0"}},
         {"DEALLOCATE frees the name",
          {L"DECLARE c CURSOR LOCAL FOR SELECT 1 DEALLOCATE c DECLARE c CURSOR LOCAL FOR SELECT 2 "
           L"DECLARE @x int OPEN c FETCH NEXT FROM c INTO @x SELECT @x"},

@@ -15,44 +15,20 @@
 #include "platform/pgserver/TestDatabase.h"
 #include "platform/tsql/Session.h"
 #include "platform/tsql/Types.h"
+#include "support/SessionFixture.h"
 
 using namespace tqx::tsql;
+using namespace tqx::tsql::tests;
 using tqx::Utf8ToWide;
 using tqx::WideToUtf8;
 
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-struct Sink : ResultSink {
-    std::vector<std::vector<ColumnInfo>> columns;
-    std::vector<Rows> sets;
-    void OnResultSet(ResultSet&& r) override
-    {
-        Rows rows;
-        for (int i = 0; i < PQntuples(r.rows); ++i) {
-            std::vector<std::string> row;
-            for (int j = 0; j < PQnfields(r.rows); ++j)
-                row.push_back(PQgetisnull(r.rows, i, j) ? "<NULL>" : PQgetvalue(r.rows, i, j));
-            rows.push_back(std::move(row));
-        }
-        PQclear(r.rows);
-        columns.push_back(r.columns);
-        sets.push_back(std::move(rows));
-    }
-    void OnRowsAffected(int64_t) override {}
-    void OnMessage(const SqlMessage&) override {}
-};
-
-class CatalogViewsTest : public ::testing::Test {
+class CatalogViewsTest : public SessionFixture {
 protected:
     static void SetUpTestSuite()
     {
-        db = new tqx::pg::TestDatabase("tsql_catalog");
-        PGconn* c = PQconnectdb(db->ConnInfo().c_str());
-        ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
-        Admin(c, SupportSql());
-        Admin(c, R"SQL(
+        CreateDatabase("tsql_catalog", R"SQL(
             CREATE DOMAIN "TNazwa" AS varchar(40);
             CREATE TABLE "pr_Pracownik" ("pr_Id" integer PRIMARY KEY, "pr_Nazwisko" varchar(50) COLLATE tqx_polish_ci_as NOT NULL,
                 "pr_Pensja" t_money, "pr_DataUr" t_datetime, "pr_Kod" char(3), "pr_Aktywny" boolean,
@@ -64,58 +40,20 @@ protected:
             CREATE FUNCTION "fnPodwoj"(x integer) RETURNS integer LANGUAGE sql AS $$SELECT x * 2$$;
             CREATE PROCEDURE "spPrzelicz"() LANGUAGE sql AS $$SELECT 1$$;
         )SQL");
-        PQfinish(c);
     }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static void Admin(PGconn* c, const char* sql)
-    {
-        PGresult* r = PQexec(c, sql);
-        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
-        PQclear(r);
-    }
+    // The tests open the sessions they need themselves.
+    void SetUp() override {}
 
-    struct Connection {
-        PGconn* conn = nullptr;
-        std::unique_ptr<Session> session;
-        Connection()
-        {
-            conn = PQconnectdb(db->ConnInfo().c_str());
-            session = std::make_unique<Session>(conn, SessionOptions{});
-        }
-        ~Connection()
-        {
-            session.reset();
-            PQfinish(conn);
-        }
+    // A session of its own on the suite's database.
+    struct Connection : tests::Connection {
+        Connection() : tests::Connection(*db) {}
     };
 
-    static std::wstring Db() { return Utf8ToWide(db->Name()); }
+    static std::wstring Db() { return DatabaseName(); }
 
-    // Runs `text`; fails the test when it fails.
-    static Sink Run(Session& s, const std::wstring& text, std::vector<Param> params = {})
-    {
-        Sink sink;
-        std::vector<SqlMessage> errors;
-        bool ok = s.Execute(text, params, sink, errors);
-        EXPECT_TRUE(ok) << WideToUtf8(text) << ": " << (errors.empty() ? "" : WideToUtf8(errors[0].message));
-        return sink;
-    }
-    static SqlMessage Fails(Session& s, const std::wstring& text)
-    {
-        Sink sink;
-        std::vector<SqlMessage> errors;
-        std::vector<Param> params;
-        EXPECT_FALSE(s.Execute(text, params, sink, errors)) << WideToUtf8(text);
-        return errors.empty() ? SqlMessage{} : errors[0];
-    }
     static Rows Query(Session& s, const std::wstring& text, std::vector<Param> params = {})
     {
-        Sink sink = Run(s, text, std::move(params));
-        return sink.sets.empty() ? Rows{} : sink.sets.back();
+        return Run(s, text, std::move(params)).LastRows();
     }
 
     static Param Text(const std::wstring& v)
@@ -127,11 +65,7 @@ protected:
         p.value.text = v;
         return p;
     }
-
-    static tqx::pg::TestDatabase* db;
 };
-
-tqx::pg::TestDatabase* CatalogViewsTest::db = nullptr;
 
 // The texts of the version checks, the column tests, the full-text probes
 // and the database list, with the rows SQL Server gives for this database.
@@ -259,12 +193,12 @@ TEST_F(CatalogViewsTest, ServerPropertiesHaveTheirOwnTypes)
     Connection c;
     Sink s = Run(*c.session, L"SELECT SERVERPROPERTY('IsFullTextInstalled') AS a, SERVERPROPERTY('ProductVersion') AS b, "
                              L"DATABASEPROPERTYEX(DB_NAME(), 'IsAutoClose') AS c, COL_LENGTH('pr_Pracownik', 'pr_Id') AS d");
-    ASSERT_EQ(s.columns.size(), 1u);
-    ASSERT_EQ(s.columns[0].size(), 4u);
-    EXPECT_EQ(s.columns[0][0].type, SqlType::Int);
-    EXPECT_EQ(s.columns[0][1].type, SqlType::NVarChar);
-    EXPECT_EQ(s.columns[0][2].type, SqlType::Int);
-    EXPECT_EQ(s.columns[0][3].type, SqlType::SmallInt);
+    ASSERT_EQ(s.sets.size(), 1u);
+    ASSERT_EQ(s.sets[0].columns.size(), 4u);
+    EXPECT_EQ(s.sets[0].columns[0].type, SqlType::Int);
+    EXPECT_EQ(s.sets[0].columns[1].type, SqlType::NVarChar);
+    EXPECT_EQ(s.sets[0].columns[2].type, SqlType::Int);
+    EXPECT_EQ(s.sets[0].columns[3].type, SqlType::SmallInt);
 
     // The server description of the login manager.
     Sink info = Run(*c.session, L"select serverproperty('Collation') as Collation,serverproperty('Edition') as Edition,"
@@ -274,8 +208,8 @@ TEST_F(CatalogViewsTest, ServerPropertiesHaveTheirOwnTypes)
                                 L"ProductVersion,serverproperty('ProductLevel') as ProductLevel,serverproperty('ServerName') "
                                 L"as ServerName");
     ASSERT_EQ(info.sets.size(), 1u);
-    ASSERT_EQ(info.sets[0].size(), 1u);
-    const std::vector<std::string>& row = info.sets[0][0];
+    ASSERT_EQ(info.sets[0].rows.size(), 1u);
+    const std::vector<std::string>& row = info.sets[0].rows[0];
     ASSERT_EQ(row.size(), 9u);
     EXPECT_EQ(row[0], "Polish_CI_AS");
     EXPECT_EQ(row[1], "Standard Edition (64-bit)");
@@ -285,8 +219,8 @@ TEST_F(CatalogViewsTest, ServerPropertiesHaveTheirOwnTypes)
     EXPECT_NE(row[5], "<NULL>");
     EXPECT_EQ(row[6], "15.0.2000.5");
     EXPECT_EQ(row[8].empty() || row[8] == "<NULL>", false);
-    EXPECT_EQ(info.columns[0][2].name, L"Engine Edition");
-    EXPECT_EQ(info.columns[0][4].type, SqlType::Int);
+    EXPECT_EQ(info.sets[0].columns[2].name, L"Engine Edition");
+    EXPECT_EQ(info.sets[0].columns[4].type, SqlType::Int);
 
     // The size check reads the primary data file in MB, growth in percent.
     Rows files = Query(*c.session, L"SELECT CAST(ROUND(size/128.0, 0) AS int) AS fileSize,CAST(ROUND(CASE status&0x100000 "

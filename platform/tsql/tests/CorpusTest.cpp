@@ -49,6 +49,7 @@ TEST(CorpusTest, FileHoldsTheDistinctStatements)
         // No printf placeholder was left unfilled.
         EXPECT_EQ(s.find(L"%ld"), std::wstring::npos) << Show(s);
         EXPECT_EQ(s.find(L"%ls"), std::wstring::npos) << Show(s);
+        EXPECT_EQ(s.find(L"%s"), std::wstring::npos) << Show(s);
         EXPECT_TRUE(seen.insert(s).second) << "twice: " << Show(s);
     }
 }

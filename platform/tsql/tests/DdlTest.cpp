@@ -178,6 +178,16 @@ TEST(Ddl, ViewsGoThroughTheSelectEmitter)
     EXPECT_EQ(out[0].phase, DdlPhase::Views);
     EXPECT_EQ(out[0].sql, "CREATE VIEW \"vwX\" (\"a\", \"b\") AS SELECT \"x\", \"y\" FROM \"t\";");
     EXPECT_EQ(out[1].phase, DdlPhase::Tables);
+
+    // ALTER VIEW and CREATE OR ALTER VIEW replace the view.
+    out.clear();
+    ASSERT_TRUE(t.Translate(L"ALTER VIEW dbo.vwX AS SELECT x, y FROM t\nGO\nCREATE OR ALTER VIEW [vwY] AS SELECT x, y FROM t",
+                            out, e))
+        << WideToUtf8(e.message);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].sql, "CREATE OR REPLACE VIEW \"vwX\" AS SELECT \"x\", \"y\" FROM \"t\";");
+    EXPECT_EQ(out[1].sql, "CREATE OR REPLACE VIEW \"vwY\" AS SELECT \"x\", \"y\" FROM \"t\";");
+    EXPECT_EQ(out[1].object, L"vwY");
 }
 
 struct ErrorCase {

@@ -14,48 +14,19 @@
 #include "platform/pgserver/TestDatabase.h"
 #include "platform/tsql/Session.h"
 #include "platform/tsql/Types.h"
+#include "support/SessionFixture.h"
 
 using namespace tqx::tsql;
+using namespace tqx::tsql::tests;
 using tqx::WideToUtf8;
 
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-struct Sink : ResultSink {
-    struct Set {
-        std::vector<ColumnInfo> columns;
-        Rows rows;
-    };
-    std::vector<Set> sets;
-    std::vector<int64_t> counts;
-
-    void OnResultSet(ResultSet&& r) override
-    {
-        Set s;
-        s.columns = r.columns;
-        for (int i = 0; i < PQntuples(r.rows); ++i) {
-            std::vector<std::string> row;
-            for (int j = 0; j < PQnfields(r.rows); ++j)
-                row.push_back(PQgetisnull(r.rows, i, j) ? "<NULL>" : PQgetvalue(r.rows, i, j));
-            s.rows.push_back(std::move(row));
-        }
-        PQclear(r.rows);
-        sets.push_back(std::move(s));
-    }
-    void OnRowsAffected(int64_t n) override { counts.push_back(n); }
-    void OnMessage(const SqlMessage&) override {}
-};
-
-class ReportFormsTest : public ::testing::Test {
+class ReportFormsTest : public SessionFixture {
 protected:
     static void SetUpTestSuite()
     {
-        db = new tqx::pg::TestDatabase("tsql_reports");
-        PGconn* c = PQconnectdb(db->ConnInfo().c_str());
-        ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
-        Admin(c, SupportSql());
-        Admin(c, R"SQL(
+        CreateDatabase("tsql_reports", R"SQL(
             CREATE TABLE "adr__Ewid" ("adr_Id" integer PRIMARY KEY, "adr_Nazwa" varchar(50) COLLATE tqx_polish_ci_as,
                 "adr_Symbol" varchar(20) COLLATE tqx_polish_ci_as, "adr_TypAdresu" integer);
             CREATE TABLE "adr_Historia" ("adrh_Id" integer PRIMARY KEY, "adrh_IdAdresu" integer);
@@ -95,41 +66,8 @@ protected:
             CREATE TABLE "nz_FinanseSplata" ("nzs_Id" integer PRIMARY KEY, "nzs_IdSplaty" integer,
                 "nzs_IdKategorii" integer);
         )SQL");
-        PQfinish(c);
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static void Admin(PGconn* c, const char* sql)
-    {
-        PGresult* r = PQexec(c, sql);
-        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
-        PQclear(r);
     }
 
-    void SetUp() override
-    {
-        conn = PQconnectdb(db->ConnInfo().c_str());
-        ASSERT_EQ(PQstatus(conn), CONNECTION_OK);
-        session = std::make_unique<Session>(conn, SessionOptions{});
-    }
-    void TearDown() override
-    {
-        session.reset();
-        PQfinish(conn);
-    }
-
-    Sink Run(const std::wstring& text)
-    {
-        Sink sink;
-        std::vector<SqlMessage> errors;
-        std::vector<Param> params;
-        bool ok = session->Execute(text, params, sink, errors);
-        EXPECT_TRUE(ok) << WideToUtf8(text) << ": " << (errors.empty() ? "" : WideToUtf8(errors[0].message));
-        return sink;
-    }
     Rows Query(const std::wstring& text)
     {
         Sink s = Run(text);
@@ -150,13 +88,7 @@ protected:
             L"INSERT INTO nz_FinanseSplata VALUES (3, 99, 7)");
     }
     Rows Repayments() { return Query(L"SELECT nzs_Id, nzs_IdKategorii FROM nz_FinanseSplata ORDER BY nzs_Id"); }
-
-    static tqx::pg::TestDatabase* db;
-    PGconn* conn = nullptr;
-    std::unique_ptr<Session> session;
 };
-
-tqx::pg::TestDatabase* ReportFormsTest::db = nullptr;
 
 // The receipts-by-contractor report: detail rows of a goods group, then the
 // group's subtotal, the contractor's subtotal after its groups, the grand

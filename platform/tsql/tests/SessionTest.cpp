@@ -15,49 +15,20 @@
 #include "platform/pgserver/TestDatabase.h"
 #include "platform/tsql/Session.h"
 #include "platform/tsql/Types.h"
+#include "support/SessionFixture.h"
 
 using namespace tqx::tsql;
+using namespace tqx::tsql::tests;
 using tqx::Utf8ToWide;
 using tqx::WideToUtf8;
 
 namespace {
 
-// Collects what a text produces; values as the server's text ("<NULL>" for NULL).
-struct Sink : ResultSink {
-    struct Set {
-        std::vector<ColumnInfo> columns;
-        std::vector<std::vector<std::string>> rows;
-    };
-    std::vector<Set> sets;
-    std::vector<int64_t> counts;
-    std::vector<SqlMessage> messages;
-
-    void OnResultSet(ResultSet&& r) override
-    {
-        Set s;
-        s.columns = r.columns;
-        for (int i = 0; i < PQntuples(r.rows); ++i) {
-            std::vector<std::string> row;
-            for (int j = 0; j < PQnfields(r.rows); ++j)
-                row.push_back(PQgetisnull(r.rows, i, j) ? "<NULL>" : PQgetvalue(r.rows, i, j));
-            s.rows.push_back(std::move(row));
-        }
-        PQclear(r.rows);
-        sets.push_back(std::move(s));
-    }
-    void OnRowsAffected(int64_t n) override { counts.push_back(n); }
-    void OnMessage(const SqlMessage& m) override { messages.push_back(m); }
-};
-
-class SessionTest : public ::testing::Test {
+class SessionTest : public SessionFixture {
 protected:
     static void SetUpTestSuite()
     {
-        db = new tqx::pg::TestDatabase("tsql_session");
-        PGconn* c = PQconnectdb(db->ConnInfo().c_str());
-        ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
-        Admin(c, SupportSql());
-        Admin(c, R"SQL(
+        CreateDatabase("tsql_session", R"SQL(
             CREATE TABLE tav_blokada (obid integer NOT NULL, obextra integer NOT NULL, obtype integer NOT NULL,
                 workstation varchar(50) COLLATE tqx_polish_ci_as, username varchar(50) COLLATE tqx_polish_ci_as,
                 PRIMARY KEY (obid, obextra, obtype));
@@ -85,55 +56,18 @@ protected:
             CREATE FUNCTION fn_blad() RETURNS integer LANGUAGE plpgsql
                 AS $$BEGIN RAISE EXCEPTION '<msg>Nie można zapisać</msg>'; END$$;
         )SQL");
-        PQfinish(c);
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
-    static void Admin(PGconn* c, const char* sql)
-    {
-        PGresult* r = PQexec(c, sql);
-        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
-        PQclear(r);
     }
 
     void SetUp() override
     {
-        conn = PQconnectdb(db->ConnInfo().c_str());
-        ASSERT_EQ(PQstatus(conn), CONNECTION_OK);
         SessionOptions o;
         o.hostName = L"STANOWISKO-1";
         o.applicationName = L"Tavarro Qx";
-        session = std::make_unique<Session>(conn, o);
+        Open(o);
         Run(L"DELETE FROM tav_blokada DELETE FROM dok_MagDysp DELETE FROM dok_MagRuch DELETE FROM tw_Stan "
             L"DELETE FROM sl_CechaKh");
     }
-    void TearDown() override
-    {
-        session.reset();
-        PQfinish(conn);
-    }
 
-    // Runs `text`; fails the test when it fails.
-    Sink Run(const std::wstring& text, std::vector<Param> params = {})
-    {
-        Sink sink;
-        std::vector<SqlMessage> errors;
-        bool ok = session->Execute(text, params, sink, errors);
-        EXPECT_TRUE(ok) << WideToUtf8(text) << ": " << (errors.empty() ? "" : WideToUtf8(errors[0].message));
-        return sink;
-    }
-    // Runs `text` that must fail; returns the first error.
-    SqlMessage Fails(const std::wstring& text, Session* s = nullptr)
-    {
-        Sink sink;
-        std::vector<SqlMessage> errors;
-        std::vector<Param> params;
-        EXPECT_FALSE((s ? s : session.get())->Execute(text, params, sink, errors)) << WideToUtf8(text);
-        return errors.empty() ? SqlMessage{} : errors[0];
-    }
     std::string Scalar(const std::wstring& text)
     {
         Sink s = Run(text);
@@ -162,13 +96,7 @@ protected:
         v.text = t;
         return v;
     }
-
-    static tqx::pg::TestDatabase* db;
-    PGconn* conn = nullptr;
-    std::unique_ptr<Session> session;
 };
-
-tqx::pg::TestDatabase* SessionTest::db = nullptr;
 
 TEST_F(SessionTest, ObjectLockRows)
 {
@@ -576,7 +504,7 @@ TEST_F(SessionTest, TemporaryTablesBelongToTheirConnection)
 
     PGconn* other = PQconnectdb(db->ConnInfo().c_str());
     Session second(other, {});
-    EXPECT_EQ(Fails(L"SELECT COUNT(*) FROM #tmp_CalcIdSum", &second).nativeError, 208);
+    EXPECT_EQ(Fails(second, L"SELECT COUNT(*) FROM #tmp_CalcIdSum").nativeError, 208);
     PQfinish(other);
 
     // SELECT INTO a temporary table, read in the same batch and in the next one.
@@ -663,7 +591,7 @@ TEST_F(SessionTest, LockTimeoutZeroDoesNotWait)
     Sink sink;
     std::vector<Param> params;
     ASSERT_TRUE(second.Execute(L"SET LOCK_TIMEOUT 0", params, sink, errors));
-    SqlMessage m = Fails(L"UPDATE tav_blokada SET username = 'd' WHERE obid = 7", &second);
+    SqlMessage m = Fails(second, L"UPDATE tav_blokada SET username = 'd' WHERE obid = 7");
     EXPECT_EQ(m.nativeError, 1222);
     // Rows nobody holds are written at once.
     ASSERT_TRUE(second.Execute(L"INSERT INTO tav_blokada VALUES (8, 0, 1, 'a', 'b')", params, sink, errors));

@@ -17,28 +17,13 @@
 #include "platform/tsql/Parser.h"
 #include "platform/tsql/Session.h"
 #include "platform/tsql/Types.h"
+#include "support/SessionFixture.h"
 
 using namespace tqx::tsql;
+using namespace tqx::tsql::tests;
 using tqx::WideToUtf8;
 
 namespace {
-
-struct Sink : ResultSink {
-    std::vector<std::vector<std::string>> rows; // of the last result set
-    std::vector<SqlMessage> messages;
-    void OnResultSet(ResultSet&& r) override
-    {
-        rows.clear();
-        for (int i = 0; i < PQntuples(r.rows); ++i) {
-            std::vector<std::string> row;
-            for (int j = 0; j < PQnfields(r.rows); ++j)
-                row.push_back(PQgetisnull(r.rows, i, j) ? "<NULL>" : PQgetvalue(r.rows, i, j));
-            rows.push_back(std::move(row));
-        }
-        PQclear(r.rows);
-    }
-    void OnMessage(const SqlMessage& m) override { messages.push_back(m); }
-};
 
 // The texts that re-create the synchronisation triggers of goods models,
 // properties of features and their values, in the order they run.
@@ -96,65 +81,12 @@ const wchar_t* const kCreateShopTriggers[] = {
     L"AND mt_StateId = 1; END",
 };
 
-class TriggerTest : public ::testing::Test {
+class TriggerTest : public SessionFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        db = new tqx::pg::TestDatabase("tsql_trigger");
-        PGconn* c = PQconnectdb(db->ConnInfo().c_str());
-        ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
-        PGresult* r = PQexec(c, SupportSql());
-        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
-        PQclear(r);
-        PQfinish(c);
-    }
-    static void TearDownTestSuite()
-    {
-        delete db;
-        db = nullptr;
-    }
+    static void SetUpTestSuite() { CreateDatabase("tsql_trigger"); }
 
-    void SetUp() override
-    {
-        conn = PQconnectdb(db->ConnInfo().c_str());
-        ASSERT_EQ(PQstatus(conn), CONNECTION_OK);
-        session = std::make_unique<Session>(conn, SessionOptions{});
-    }
-    void TearDown() override
-    {
-        session.reset();
-        PQfinish(conn);
-    }
-
-    Sink Run(const std::wstring& text)
-    {
-        Sink sink;
-        std::vector<SqlMessage> errors;
-        std::vector<Param> params;
-        bool ok = session->Execute(text, params, sink, errors);
-        EXPECT_TRUE(ok) << WideToUtf8(text) << ": " << (errors.empty() ? "" : WideToUtf8(errors[0].message));
-        return sink;
-    }
-    SqlMessage Fails(const std::wstring& text)
-    {
-        Sink sink;
-        std::vector<SqlMessage> errors;
-        std::vector<Param> params;
-        EXPECT_FALSE(session->Execute(text, params, sink, errors)) << WideToUtf8(text);
-        return errors.empty() ? SqlMessage{} : errors[0];
-    }
-    // The rows of a query, each as its values joined by '|'.
-    std::vector<std::string> Rows(const std::wstring& text)
-    {
-        std::vector<std::string> out;
-        for (const auto& row : Run(text).rows) {
-            std::string s;
-            for (size_t i = 0; i < row.size(); ++i)
-                s += (i ? "|" : "") + row[i];
-            out.push_back(s);
-        }
-        return out;
-    }
+    // The rows of a query's last result set, each as its values joined by '|'.
+    std::vector<std::string> Rows(const std::wstring& text) { return JoinRows(Run(text).LastRows()); }
 
     // The shop's tables, in T-SQL as the company schema declares them.
     void CreateShopTables()
@@ -179,13 +111,7 @@ protected:
         for (const wchar_t* t : kCreateShopTriggers)
             Run(t);
     }
-
-    static tqx::pg::TestDatabase* db;
-    PGconn* conn = nullptr;
-    std::unique_ptr<Session> session;
 };
-
-tqx::pg::TestDatabase* TriggerTest::db = nullptr;
 
 TEST_F(TriggerTest, ShopTriggersRecordInsertsUpdatesAndDeletes)
 {
@@ -534,6 +460,28 @@ TEST(TriggerParse, FormsOfTheTriggerStatements)
     for (const wchar_t* bad : {L"CREATE TRIGGER tr ON t AS SET NOCOUNT ON", L"CREATE TRIGGER tr ON t AFTER SELECT AS RETURN",
                                L"ALTER TABLE t DISABLE TRIGGER", L"ENABLE TRIGGER tr"})
         EXPECT_FALSE(ParseBatch(bad, b, e)) << WideToUtf8(bad);
+}
+
+// A trigger for several events is made of one server trigger per event,
+// the later ones named with the event after a '$'. A trigger of the program's
+// own that happens to have such a name is not one of them: switching off or
+// dropping the other trigger leaves it alone.
+TEST_F(TriggerTest, AnotherTriggersNameWithAnEventSuffixIsItsOwn)
+{
+    Run(L"CREATE TABLE zm_Towar (zt_Id int NOT NULL PRIMARY KEY)");
+    Run(L"CREATE TABLE zm_Log (kto varchar(20) NOT NULL)");
+    Run(L"CREATE TRIGGER tr_Zm ON zm_Towar AFTER UPDATE AS INSERT INTO zm_Log SELECT 'tr_Zm' FROM inserted");
+    Run(L"CREATE TRIGGER [tr_Zm$insert] ON zm_Towar AFTER INSERT AS INSERT INTO zm_Log SELECT 'wlasny' FROM inserted");
+    Run(L"DISABLE TRIGGER tr_Zm ON zm_Towar");
+    Run(L"INSERT INTO zm_Towar VALUES (1)");
+    Run(L"UPDATE zm_Towar SET zt_Id = 2");
+    Run(L"ENABLE TRIGGER tr_Zm ON zm_Towar");
+    Run(L"DROP TRIGGER tr_Zm");
+    Run(L"INSERT INTO zm_Towar VALUES (3)");
+    Run(L"UPDATE zm_Towar SET zt_Id = zt_Id + 10");
+    EXPECT_EQ(Rows(L"SELECT kto FROM zm_Log"), (std::vector<std::string>{"wlasny", "wlasny"}));
+    Run(L"DROP TRIGGER [tr_Zm$insert]");
+    EXPECT_EQ(Fails(L"DROP TRIGGER [tr_Zm$insert]").nativeError, 3701);
 }
 
 } // namespace

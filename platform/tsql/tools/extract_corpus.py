@@ -170,6 +170,8 @@ def fill_name_or_clause(before, after, glued):
         return "x_Kolumna"  # a column list
     if re.search(r"\bAS\s*$", before, re.I):
         return "x"
+    if re.search(r"\bON\s+(UPDATE|DELETE)\s*$", before, re.I):
+        return lead + "NO ACTION" + pad  # the referential action of a foreign key
     if re.match(r"([=<>!]|(NOT\s+)?(IN|LIKE|BETWEEN|IS)\b)", rest, re.I):
         return lead + "x_Kolumna"
     if NAME_CONTEXT.search(before):
@@ -222,8 +224,14 @@ def fill_placeholders(s):
         glued = last_end >= 0 and s[last_end:i].strip() == ""
         i = m.end()
         if text == "%%":
-            out.append("%")
-            continue
+            # Outside a literal, "%%s" is a placeholder that a second formatting
+            # fills (a template the code formats twice): filled as "%s" is.
+            second = None if in_quote else PLACEHOLDER.match(s, i - 1)
+            if not second or second.group(0) == "%%":
+                out.append("%")
+                continue
+            m = second
+            i = m.end()
         conv = m.group(5)
         if conv in "sS" and not in_quote:
             last_end = i

@@ -72,19 +72,35 @@ _ConnectionPtr Open()
 
 void AdminExec(const std::string& sql)
 {
-    PGconn* conn = PQconnectdb(Database().ConnInfo().c_str());
-    if (PQstatus(conn) != CONNECTION_OK) {
-        std::string message = PQerrorMessage(conn);
-        PQfinish(conn);
+    AdminSession().Exec(sql);
+}
+
+AdminSession::AdminSession() : m_conn(PQconnectdb(Database().ConnInfo().c_str()))
+{
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        std::string message = PQerrorMessage(m_conn);
+        PQfinish(m_conn);
         throw std::runtime_error(message);
     }
-    PGresult* r = PQexec(conn, sql.c_str());
-    ExecStatusType status = PQresultStatus(r);
-    std::string message = PQresultErrorMessage(r);
+}
+
+AdminSession::~AdminSession()
+{
+    PQfinish(m_conn);
+}
+
+std::string AdminSession::Exec(const std::string& sql)
+{
+    PGresult* r = PQexec(m_conn, sql.c_str());
+    const ExecStatusType status = PQresultStatus(r);
+    const std::string message = PQresultErrorMessage(r);
+    std::string first;
+    if (status == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0)
+        first = PQgetvalue(r, 0, 0);
     PQclear(r);
-    PQfinish(conn);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         throw std::runtime_error(message);
+    return first;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "platform/ado/Ado.h"
 
 namespace adotest {
+
+// The attributes of a field that takes NULL and may be changed.
+constexpr LONG kNullable = adFldIsNullable | adFldMayBeNull | adFldUpdatable;
 
 struct FieldDef {
     const wchar_t* name;
@@ -108,5 +112,32 @@ inline std::wstring W(const _variant_t& v)
 inline std::string N(const wchar_t* text)
 {
     return static_cast<const char*>(_bstr_t(text));
+}
+
+// A byte array (VT_ARRAY | VT_UI1) holding the bytes, and the bytes of one
+// ("<not bytes>" for any other value).
+inline _variant_t Bytes(const std::string& bytes)
+{
+    SAFEARRAYBOUND bound{static_cast<ULONG>(bytes.size()), 0};
+    SAFEARRAY* sa = SafeArrayCreate(VT_UI1, 1, &bound);
+    if (!bytes.empty())
+        memcpy(sa->pvData, bytes.data(), bytes.size());
+    _variant_t v;
+    v.vt = VT_ARRAY | VT_UI1;
+    v.parray = sa;
+    return v;
+}
+inline _variant_t Bytes(std::initializer_list<BYTE> bytes)
+{
+    return Bytes(std::string(bytes.begin(), bytes.end()));
+}
+inline std::string BytesOf(const _variant_t& v)
+{
+    if (v.vt != (VT_ARRAY | VT_UI1) || !v.parray)
+        return "<not bytes>";
+    LONG lo = 0, hi = -1;
+    SafeArrayGetLBound(v.parray, 1, &lo);
+    SafeArrayGetUBound(v.parray, 1, &hi);
+    return std::string(static_cast<const char*>(v.parray->pvData), static_cast<size_t>(hi - lo + 1));
 }
 } // namespace adotest
