@@ -961,26 +961,59 @@ struct Session::Impl {
     }
 
     // The collation, domains and helper functions the emitted SQL relies on
-    // are installed in the database on first use when they are missing.
-    // When they cannot be installed (a login without the right to create
-    // objects), the statements that need them fail with the server's word.
+    // are installed in the database on first use when they are missing or
+    // come from another build (tqx_support_version() differs). Sessions
+    // starting at once take turns under an advisory lock, and each install
+    // is one transaction (a savepoint inside the program's own), so a
+    // database never holds half a set. When they cannot be installed (a
+    // login without the right to create objects), the statements that need
+    // them fail with the server's word.
     bool supportChecked = false;
+    bool SupportCurrent()
+    {
+        PgResult r(PQexec(conn, "SELECT CASE WHEN to_regprocedure('tqx_support_version()') IS NULL THEN -1 "
+                                  "ELSE tqx_support_version() END"));
+        return PQresultStatus(r.r) == PGRES_TUPLES_OK && PQntuples(r.r) == 1 &&
+               std::atoi(PQgetvalue(r.r, 0, 0)) == SupportVersion();
+    }
+    bool InstallSupport(bool dropViews)
+    {
+        const bool nested = tranCount > 0;
+        if (!Simple(nested ? "SAVEPOINT tqx_support" : "BEGIN", nullptr))
+            return false;
+        bool ok = true;
+        if (dropViews) {
+            PgResult drop(PQexec(conn, SupportViewsDropSql()));
+            ok = PQresultStatus(drop.r) == PGRES_COMMAND_OK;
+        }
+        if (ok) {
+            PgResult done(PQexec(conn, SupportSql()));
+            ok = PQresultStatus(done.r) == PGRES_COMMAND_OK;
+        }
+        if (nested) {
+            if (!ok)
+                Simple("ROLLBACK TO SAVEPOINT tqx_support", nullptr);
+            Simple("RELEASE SAVEPOINT tqx_support", nullptr);
+        } else {
+            Simple(ok ? "COMMIT" : "ROLLBACK", nullptr);
+        }
+        return ok;
+    }
     void EnsureSupport()
     {
         if (supportChecked)
             return;
         supportChecked = true;
-        PgResult r(PQexec(conn, "SELECT to_regprocedure('tqx_support_version()') IS NOT NULL "
-                                  "AND to_regclass('sys.objects') IS NOT NULL"));
-        if (PQresultStatus(r.r) == PGRES_TUPLES_OK && PQntuples(r.r) == 1 && PQgetvalue(r.r, 0, 0)[0] == 't')
+        if (SupportCurrent())
             return;
-        bool guarded = tranCount > 0 && Simple("SAVEPOINT tqx_support", nullptr);
-        PgResult done(PQexec(conn, SupportSql()));
-        if (guarded) {
-            if (PQresultStatus(done.r) != PGRES_COMMAND_OK)
-                Simple("ROLLBACK TO SAVEPOINT tqx_support", nullptr);
-            Simple("RELEASE SAVEPOINT tqx_support", nullptr);
-        }
+        static constexpr const char* kLock = "SELECT pg_advisory_lock(7405141)";
+        static constexpr const char* kUnlock = "SELECT pg_advisory_unlock(7405141)";
+        PgResult lock(PQexec(conn, kLock));
+        if (PQresultStatus(lock.r) != PGRES_TUPLES_OK)
+            return;
+        if (!SupportCurrent() && !InstallSupport(false))
+            InstallSupport(true);  // an older set whose views had other columns
+        PgResult unlock(PQexec(conn, kUnlock));
     }
 
     std::shared_ptr<const Translation> TranslationOf(std::wstring_view text, std::vector<SqlMessage>& errors)

@@ -561,15 +561,54 @@ BEGIN
   END LOOP;
   RETURN total;
 END $$;
-CREATE OR REPLACE FUNCTION tqx_support_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$SELECT 1$$;
 )SQL";
 }
 
-// The catalog compatibility objects (Compat.cpp) come after the domains they use.
+namespace {
+
+struct Support {
+    std::string sql;
+    int version = 0;
+};
+
+// The catalog compatibility objects (Compat.cpp) come after the domains they
+// use. The version is a digest of the text, so that any change to the
+// support objects is installed again in databases that hold an older set.
+const Support& SupportObjects()
+{
+    static const Support support = [] {
+        Support s;
+        s.sql = std::string(BaseSupportSql()) + CatalogSupportSql();
+        uint32_t h = 2166136261u;
+        for (unsigned char c : s.sql)
+            h = (h ^ c) * 16777619u;
+        s.version = static_cast<int>(h & 0x7FFFFFFFu);
+        s.sql += "CREATE OR REPLACE FUNCTION tqx_support_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$SELECT " +
+                 std::to_string(s.version) + "$$;\n";
+        return s;
+    }();
+    return support;
+}
+
+} // namespace
+
 const char* SupportSql()
 {
-    static const std::string sql = std::string(BaseSupportSql()) + CatalogSupportSql();
-    return sql.c_str();
+    return SupportObjects().sql.c_str();
+}
+
+int SupportVersion()
+{
+    return SupportObjects().version;
+}
+
+const char* SupportViewsDropSql()
+{
+    // Without CASCADE: a view of the company's own that reads one of these
+    // keeps it (and the upgrade fails with the server's word).
+    return "DROP VIEW IF EXISTS sys.objects, sys.tables, sys.views, sys.columns, sys.indexes, sys.schemas, "
+           "sys.fulltext_catalogs, sys.fulltext_indexes, sys.databases, sysdatabases, sysfiles, syscolumns, "
+           "systypes, sysobjects, sysprocesses;";
 }
 
 // ---- values ----------------------------------------------------------------

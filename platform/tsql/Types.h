@@ -68,6 +68,12 @@ PLATFORM_API TypeInfo TypeFromPg(uint32_t oid, int32_t typmod, std::string_view 
 // the Polish case-insensitive collation and the SQL Server type domains.
 // Idempotent; the database manager runs them when it creates a company database.
 PLATFORM_API const char* SupportSql();
+// What tqx_support_version() answers in a database that holds the support
+// objects of this build (a digest of SupportSql()).
+PLATFORM_API int SupportVersion();
+// Drops the compatibility views, for installing a newer set whose views
+// changed their columns (CREATE OR REPLACE VIEW cannot drop a column).
+PLATFORM_API const char* SupportViewsDropSql();
 
 // The name of the case-insensitive, accent-sensitive Polish collation
 // (Polish_CI_AS) the emitter applies to string comparisons, and of the

@@ -729,4 +729,31 @@ TEST(SupportTest, InstalledOnFirstUse)
     PQfinish(c);
 }
 
+// A database holding the support objects of an older build gets this build's
+// set on first use, also where a compatibility view had other columns; two
+// sessions starting at once both find a whole set.
+TEST(SupportTest, OlderSetIsReplaced)
+{
+    tqx::pg::TestDatabase db("tsql_support_old");
+    PGconn* admin = PQconnectdb(db.ConnInfo().c_str());
+    ASSERT_EQ(PQstatus(admin), CONNECTION_OK);
+    Admin(admin, SupportSql());
+    Admin(admin, "DROP VIEW sysfiles; CREATE VIEW sysfiles AS SELECT 1 AS stary;"
+                 "CREATE OR REPLACE FUNCTION tqx_support_version() RETURNS integer LANGUAGE sql AS $$SELECT 1$$;");
+    PGconn* c[2] = {PQconnectdb(db.ConnInfo().c_str()), PQconnectdb(db.ConnInfo().c_str())};
+    {
+        Session first(c[0], {}), second(c[1], {});
+        Sink a = tests::Run(first, L"SELECT COUNT(*) FROM sysfiles WHERE name IS NOT NULL");
+        Sink b = tests::Run(second, L"SELECT UPPER('ż')");
+        EXPECT_EQ(b.LastRows(), (Rows{{"Ż"}}));
+    }
+    PGresult* r = PQexec(admin, "SELECT tqx_support_version()");
+    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+    EXPECT_EQ(std::atoi(PQgetvalue(r, 0, 0)), SupportVersion());
+    PQclear(r);
+    PQfinish(c[0]);
+    PQfinish(c[1]);
+    PQfinish(admin);
+}
+
 } // namespace
