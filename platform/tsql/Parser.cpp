@@ -1233,48 +1233,7 @@ private:
                 }
                 continue;
             }
-            ColumnDef c;
-            c.name = Name();
-            if (AcceptKw(L"AS")) {
-                c.computed = Expression();
-                cols.push_back(std::move(c));
-                continue;
-            }
-            c.type = ParseType();
-            for (;;) {
-                if (AcceptKw(L"NULL")) {
-                    c.nullable = true;
-                    c.nullSpecified = true;
-                } else if (AtKw(L"NOT") && Ahead(1).IsKeyword(L"NULL")) {
-                    Take();
-                    Take();
-                    c.nullable = false;
-                    c.nullSpecified = true;
-                } else if (AcceptKw(L"IDENTITY")) {
-                    c.identity = true;
-                    if (AcceptOp(L"(")) {
-                        c.identitySeed = IntegerLiteral();
-                        ExpectOp(L",");
-                        c.identityStep = IntegerLiteral();
-                        ExpectOp(L")");
-                    }
-                } else if (AtKw(L"PRIMARY")) {
-                    Take();
-                    ExpectKw(L"KEY");
-                    AcceptKw(L"CLUSTERED") || AcceptKw(L"NONCLUSTERED");
-                    c.primaryKey = true;
-                } else if (AcceptKw(L"DEFAULT")) {
-                    c.defaultValue = Unary();
-                } else if (AcceptKw(L"COLLATE")) {
-                    c.collation = Name();
-                } else if (AcceptKw(L"CONSTRAINT")) {
-                    Name();
-                } else if (AcceptKw(L"UNIQUE")) {
-                } else {
-                    break;
-                }
-            }
-            cols.push_back(std::move(c));
+            cols.push_back(ColumnDefinition(ColumnUse::Create));
         } while (AcceptOp(L","));
         ExpectOp(L")");
         return cols;
@@ -1774,9 +1733,12 @@ private:
         return names;
     }
 
-    // A column of ALTER TABLE ADD / ALTER COLUMN.
-    ColumnDef AlterColumn(bool alter)
+    // A column of CREATE TABLE (or a table variable), ALTER TABLE ADD, or
+    // ALTER COLUMN (which takes only a type, NULL/NOT NULL and COLLATE).
+    enum class ColumnUse { Create, Add, Alter };
+    ColumnDef ColumnDefinition(ColumnUse use)
     {
+        const bool alter = use == ColumnUse::Alter;
         ColumnDef c;
         c.name = Name();
         if (!alter && AcceptKw(L"AS")) {
@@ -1795,6 +1757,7 @@ private:
                 c.nullSpecified = true;
             } else if (AcceptKw(L"COLLATE")) {
                 c.collation = Name();
+            } else if (use == ColumnUse::Create && AcceptKw(L"UNIQUE")) {
             } else if (!alter && AcceptKw(L"IDENTITY")) {
                 c.identity = true;
                 if (AcceptOp(L"(")) {
@@ -1918,7 +1881,7 @@ private:
                     AtKw(L"CHECK") || AtKw(L"DEFAULT"))
                     s->constraints.push_back(Constraint());
                 else
-                    s->tableColumns.push_back(AlterColumn(false));
+                    s->tableColumns.push_back(ColumnDefinition(ColumnUse::Add));
             } while (AcceptOp(L","));
             return s;
         }
@@ -1937,7 +1900,7 @@ private:
             Take();
             Take();
             s->alterAction = L"ALTER COLUMN";
-            s->tableColumns.push_back(AlterColumn(true));
+            s->tableColumns.push_back(ColumnDefinition(ColumnUse::Alter));
             return s;
         }
         if (AtKw(L"CHECK") || AtKw(L"NOCHECK")) {

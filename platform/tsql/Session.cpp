@@ -223,7 +223,8 @@ struct Session::Impl {
     std::vector<Link> parked;
     bool ownsConn = false;
 
-    static SqlMessage DatabaseMessage(int32_t number, std::wstring text)
+    // An error the engine raises itself, numbered as SQL Server numbers it.
+    static SqlMessage EngineMessage(int32_t number, std::wstring text)
     {
         SqlMessage m;
         m.nativeError = number;
@@ -316,7 +317,7 @@ struct Session::Impl {
             return true;
         }
         if (tranCount > 0) {
-            errors.push_back(DatabaseMessage(
+            errors.push_back(EngineMessage(
                 226, L"USE cannot change the database inside a transaction on this server; commit or roll back first."));
             return false;
         }
@@ -337,7 +338,7 @@ struct Session::Impl {
                     why.pop_back();
                 if (c)
                     PQfinish(c);
-                errors.push_back(DatabaseMessage(
+                errors.push_back(EngineMessage(
                     4060, L"Cannot open database \"" + name + L"\" requested by the login. The login failed. " + why));
                 return false;
             }
@@ -400,7 +401,7 @@ struct Session::Impl {
     {
         std::string database = ResolveDatabase(s.name);
         if (database.empty()) {
-            errors.push_back(DatabaseMessage(
+            errors.push_back(EngineMessage(
                 911, L"Database '" + s.name + L"' does not exist. Make sure that the name is entered correctly."));
             return false;
         }
@@ -449,20 +450,20 @@ struct Session::Impl {
     bool RunDropDatabase(const Step& s, std::vector<SqlMessage>& errors)
     {
         if (tranCount > 0) {
-            errors.push_back(DatabaseMessage(226, L"DROP DATABASE statement not allowed within multi-statement transaction."));
+            errors.push_back(EngineMessage(226, L"DROP DATABASE statement not allowed within multi-statement transaction."));
             return false;
         }
         std::string database = FoldName(s.name) == L"master" ? std::string() : ResolveDatabase(s.name, true);
         if (database.empty() || database == "postgres") {
             if (s.target == 1 && database.empty() && FoldName(s.name) != L"master")
                 return true;
-            errors.push_back(DatabaseMessage(3701, L"Cannot drop the database '" + s.name +
+            errors.push_back(EngineMessage(3701, L"Cannot drop the database '" + s.name +
                                                        L"', because it does not exist or you do not have permission."));
             return false;
         }
         auto inUse = [&]() {
             errors.push_back(
-                DatabaseMessage(3702, L"Cannot drop database \"" + s.name + L"\" because it is currently in use."));
+                EngineMessage(3702, L"Cannot drop database \"" + s.name + L"\" because it is currently in use."));
             return false;
         };
         if (database == (PQdb(conn) ? PQdb(conn) : ""))
@@ -514,15 +515,6 @@ struct Session::Impl {
         s.clear();
     }
 
-    static SqlMessage AppRoleMessage(int32_t number, std::wstring text)
-    {
-        SqlMessage m;
-        m.nativeError = number;
-        m.sqlState = L"42000";
-        m.message = std::move(text);
-        return m;
-    }
-
     // The value of argument i of an AppRole step.
     bool AppRoleArgument(const Step& s, size_t i, const std::vector<Param>& params, Value& out,
                          std::vector<SqlMessage>& errors)
@@ -544,7 +536,7 @@ struct Session::Impl {
         } else {
             auto it = variables.find(p.name);
             if (it == variables.end()) {
-                errors.push_back(AppRoleMessage(137, L"Must declare the scalar variable \"" + p.name + L"\"."));
+                errors.push_back(EngineMessage(137, L"Must declare the scalar variable \"" + p.name + L"\"."));
                 return false;
             }
             out = it->second.value;
@@ -586,8 +578,8 @@ struct Session::Impl {
             if (slot >= std::size(kNames)) {
                 errors.push_back(
                     name.empty()
-                        ? AppRoleMessage(8144, L"Procedure or function sp_setapprole has too many arguments specified.")
-                        : AppRoleMessage(8145, params[i].name + L" is not a parameter for procedure sp_setapprole."));
+                        ? EngineMessage(8144, L"Procedure or function sp_setapprole has too many arguments specified.")
+                        : EngineMessage(8145, params[i].name + L" is not a parameter for procedure sp_setapprole."));
                 return false;
             }
             if (slot < 4)
@@ -621,18 +613,18 @@ struct Session::Impl {
             return false;
         };
         auto notFound = [&]() {
-            return refuse(AppRoleMessage(15151, L"Cannot find the application role '" + shownName +
+            return refuse(EngineMessage(15151, L"Cannot find the application role '" + shownName +
                                                     L"', because it does not exist or you do not have permission."));
         };
         if (flow.nesting > 0 || tranCount > 0)
-            return refuse(AppRoleMessage(15422, L"Application roles can only be activated at the ad hoc level."));
+            return refuse(EngineMessage(15422, L"Application roles can only be activated at the ad hoc level."));
         std::wstring style = encrypt.IsNull() ? std::wstring(L"none") : FoldName(Utf8ToWide(text(encrypt)));
         if (style != L"none" && style != L"odbc")
-            return refuse(AppRoleMessage(
+            return refuse(EngineMessage(
                 15600, L"An invalid parameter or option was specified for procedure 'sys.sp_setapprole'."));
         std::string makeCookie = text(cookie);
         if (!cookie.IsNull() && makeCookie != "0" && FoldName(Utf8ToWide(makeCookie)) != L"false")
-            return refuse(AppRoleMessage(15600, L"An invalid parameter or option was specified for procedure "
+            return refuse(EngineMessage(15600, L"An invalid parameter or option was specified for procedure "
                                                 L"'sys.sp_setapprole': this server makes no cookies, an "
                                                 L"application role lasts until the connection closes."));
         // One application role per connection, as in SQL Server: the role has
@@ -924,7 +916,7 @@ struct Session::Impl {
     bool Commit(std::vector<SqlMessage>& errors)
     {
         if (flow.doomed && tranCount > 0) {
-            errors.push_back(FlowMessage(3930, L"The current transaction cannot be committed and cannot support "
+            errors.push_back(EngineMessage(3930, L"The current transaction cannot be committed and cannot support "
                                                L"operations that write to the log file. Roll back the transaction."));
             return false;
         }
@@ -1210,7 +1202,7 @@ struct Session::Impl {
             switch (s.kind) {
             case Step::Kind::Sql:
                 if (flow.doomed && WritesData(s.sql)) {
-                    errors.push_back(FlowMessage(3930, L"The current transaction cannot be committed and cannot support "
+                    errors.push_back(EngineMessage(3930, L"The current transaction cannot be committed and cannot support "
                                                        L"operations that write to the log file. Roll back the transaction."));
                     if (!handled())
                         ok = false;
@@ -1414,15 +1406,6 @@ struct Session::Impl {
         notices.clear(); // "does not exist, skipping"
     }
 
-    SqlMessage FlowMessage(int32_t number, std::wstring text)
-    {
-        SqlMessage m;
-        m.nativeError = number;
-        m.sqlState = L"42000";
-        m.message = std::move(text);
-        return m;
-    }
-
     // DECLARE keeps the query; OPEN reads all its rows with the variables'
     // values of that moment; FETCH moves and fills the INTO variables.
     bool RunCursor(const Step& s, std::vector<Param>& params, ResultSink& sink, std::vector<SqlMessage>& errors)
@@ -1431,7 +1414,7 @@ struct Session::Impl {
         auto it = flow.cursors.find(s.name);
         if (op == CursorOp::Declare || op == CursorOp::DeclareGlobal) {
             if (it != flow.cursors.end()) {
-                errors.push_back(FlowMessage(16915, L"A cursor with the name '" + s.name + L"' already exists."));
+                errors.push_back(EngineMessage(16915, L"A cursor with the name '" + s.name + L"' already exists."));
                 return false;
             }
             FlowCursor c;
@@ -1443,14 +1426,14 @@ struct Session::Impl {
             return true;
         }
         if (it == flow.cursors.end()) {
-            errors.push_back(FlowMessage(16916, L"A cursor with the name '" + s.name + L"' does not exist."));
+            errors.push_back(EngineMessage(16916, L"A cursor with the name '" + s.name + L"' does not exist."));
             return false;
         }
         FlowCursor& c = it->second;
         switch (op) {
         case CursorOp::Open: {
             if (c.rows) {
-                errors.push_back(FlowMessage(16905, L"The cursor is already open."));
+                errors.push_back(EngineMessage(16905, L"The cursor is already open."));
                 return false;
             }
             Step query;
@@ -1471,7 +1454,7 @@ struct Session::Impl {
         case CursorOp::Close:
         case CursorOp::Deallocate:
             if (op == CursorOp::Close && !c.rows) {
-                errors.push_back(FlowMessage(16917, L"Cursor is not open."));
+                errors.push_back(EngineMessage(16917, L"Cursor is not open."));
                 return false;
             }
             if (op == CursorOp::Deallocate)
@@ -1482,7 +1465,7 @@ struct Session::Impl {
         default: break;
         }
         if (!c.rows) {
-            errors.push_back(FlowMessage(16917, L"Cursor is not open."));
+            errors.push_back(EngineMessage(16917, L"Cursor is not open."));
             return false;
         }
         int64_t n = 0;
@@ -1512,7 +1495,7 @@ struct Session::Impl {
             return true;
         }
         if (s.assign.size() != static_cast<size_t>(PQnfields(c.rows))) {
-            errors.push_back(FlowMessage(16924, L"Cursorfetch: The number of variables declared in the INTO list must "
+            errors.push_back(EngineMessage(16924, L"Cursorfetch: The number of variables declared in the INTO list must "
                                                 L"match that of selected columns."));
             return false;
         }
@@ -1524,7 +1507,7 @@ struct Session::Impl {
         for (size_t i = 0; i < s.assign.size(); ++i) {
             auto var = variables.find(s.assign[i].variable);
             if (var == variables.end()) {
-                errors.push_back(FlowMessage(137, L"Must declare the scalar variable \"" + s.assign[i].variable + L"\"."));
+                errors.push_back(EngineMessage(137, L"Must declare the scalar variable \"" + s.assign[i].variable + L"\"."));
                 return false;
             }
             int col = static_cast<int>(i);
@@ -1557,14 +1540,14 @@ struct Session::Impl {
                                           : ValueFromPgText(PQgetvalue(r.r, 0, i), PQgetlength(r.r, 0, i), s.columns[i].type);
         };
         if (PQntuples(r.r) != 1 || PQnfields(r.r) != static_cast<int>(s.columns.size())) {
-            errors.push_back(FlowMessage(50000, L"The text of EXEC could not be read."));
+            errors.push_back(EngineMessage(50000, L"The text of EXEC could not be read."));
             return false;
         }
         Value text = cell(0);
         if (text.IsNull())
             return true; // EXEC (NULL) does nothing
         if (flow.nesting >= 16) {
-            errors.push_back(FlowMessage(217, L"Maximum nesting level of EXEC (text) exceeded (limit 16)."));
+            errors.push_back(EngineMessage(217, L"Maximum nesting level of EXEC (text) exceeded (limit 16)."));
             return false;
         }
         std::wstring prefix;
@@ -1573,7 +1556,7 @@ struct Session::Impl {
         if (!list.IsNull() && !list.text.empty()) {
             std::wstring declaration, why;
             if (!ParseParameterList(list.text, declared, declaration, why)) {
-                errors.push_back(FlowMessage(102, why));
+                errors.push_back(EngineMessage(102, why));
                 return false;
             }
             prefix = L"DECLARE " + declaration + L"; ";
@@ -1585,7 +1568,7 @@ struct Session::Impl {
             std::wstring name = s.columns[a].name;
             if (name.empty()) {
                 if (positional >= declared.size()) {
-                    errors.push_back(FlowMessage(8144, L"Procedure or function has too many arguments specified."));
+                    errors.push_back(EngineMessage(8144, L"Procedure or function has too many arguments specified."));
                     return false;
                 }
                 name = declared[positional++].name;
@@ -1594,7 +1577,7 @@ struct Session::Impl {
                 for (const DynamicParam& d : declared)
                     known = known || d.name == name;
                 if (!known) {
-                    errors.push_back(FlowMessage(8145, name + L" is not a parameter for procedure sp_executesql."));
+                    errors.push_back(EngineMessage(8145, name + L" is not a parameter for procedure sp_executesql."));
                     return false;
                 }
             }
