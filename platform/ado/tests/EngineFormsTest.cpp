@@ -1,6 +1,7 @@
-// The program's batch, trigger and report texts sent through ADO the way its
-// code sends them (Connection.Execute, client-side static recordsets), on the
-// test cluster: temporary tables per connection, a trigger created at run
+// The program's query, batch, trigger and report texts sent through ADO the
+// way its code sends them (Connection.Execute, client-side static
+// recordsets), on the test cluster: the stock of a goods item, a dictionary
+// look-up by name, temporary tables per connection, a trigger created at run
 // time and fired by an INSERT ... SELECT, SELECT IDENTITY() INTO, UPDATE ...
 // FROM with a LEFT JOIN, and a WITH ROLLUP report read in its order.
 
@@ -131,6 +132,41 @@ TEST(EngineFormsThroughAdo, IdentityIntoAndUpdateFromAndRollup)
                                      L"GROUP BY wzw_Typ, wzw_Nazwa WITH ROLLUP")),
               (std::vector<std::wstring>{L"7|Ćwiczenie|1", L"7|faktura|1", L"7|Łącznik|1", L"7|Zamówienie|1",
                                          L"7|(suma)|4", L"8|Lato|1", L"8|(suma)|1", L"Razem|(suma)|5"}));
+}
+
+TEST(EngineFormsThroughAdo, StockOfAGoodsItemAndADictionaryLookup)
+{
+    _ConnectionPtr conn = adotest::Open();
+    Execute(conn, L"CREATE TABLE tw_Stan (st_TowId int NOT NULL, st_MagId int NOT NULL, st_Stan money NOT NULL, "
+                  L"st_StanRez money NOT NULL)");
+    Execute(conn, L"CREATE TABLE dok_MagRuch (mr_Id int NOT NULL PRIMARY KEY, mr_TowId int NOT NULL, "
+                  L"mr_MagId int NOT NULL)");
+    Execute(conn, L"CREATE TABLE dok_MagDysp (md_Id int NOT NULL, md_PozId int NOT NULL, md_Ilosc money NOT NULL)");
+    Execute(conn, L"INSERT INTO tw_Stan VALUES (5, 1, 12.5, 2) INSERT INTO tw_Stan VALUES (6, 1, 3, 0) "
+                  L"INSERT INTO dok_MagRuch VALUES (1, 5, 1) INSERT INTO dok_MagRuch VALUES (2, 5, 2) "
+                  L"INSERT INTO dok_MagDysp VALUES (1, 10, 1.25) INSERT INTO dok_MagDysp VALUES (1, 11, 0.5) "
+                  L"INSERT INTO dok_MagDysp VALUES (2, 12, 9)");
+    // The stock, the reservation and what dispositions hold of it in this warehouse (0 when none).
+    auto stock = [&](int goods) {
+        std::wstring text = L"SELECT st_Stan, st_StanRez, \tISNULL((SELECT SUM(md_Ilosc) FROM dok_MagDysp JOIN "
+                            L"dok_MagRuch ON md_Id = mr_Id \t\tWHERE mr_TowId = st_TowId AND mr_MagId = st_MagId),0) "
+                            L"st_StanDysp FROM tw_stan WHERE st_TowId = " +
+                            std::to_wstring(goods) + L" AND st_MagId = 1";
+        return ClientQuery(conn, text.c_str());
+    };
+    _RecordsetPtr five = stock(5);
+    EXPECT_EQ(five->GetFields()->GetItem(L"st_StanDysp")->GetType(), adCurrency);
+    EXPECT_EQ(Rows(five), std::vector<std::wstring>{L"12,5|2|1,75"});
+    EXPECT_EQ(Rows(stock(6)), std::vector<std::wstring>{L"3|0|0"});
+
+    // A dictionary entry found by its name as the database collation compares it.
+    Execute(conn, L"CREATE TABLE sl_CechaKh (ckh_Id int NOT NULL PRIMARY KEY, ckh_Nazwa varchar(20) NOT NULL)");
+    Execute(conn, L"INSERT INTO sl_CechaKh VALUES (1, 'Hurtownia łódzka')");
+    for (const wchar_t* name : {L"Hurtownia łódzka", L"HURTOWNIA ŁÓDZKA", L"hurtownia łódzka "})
+        EXPECT_EQ(Rows(ClientQuery(conn, (std::wstring(L"SELECT ckh_Id FROM sl_CechaKh WHERE ckh_Nazwa='") + name +
+                                          L"'").c_str())),
+                  std::vector<std::wstring>{L"1"});
+    EXPECT_TRUE(Rows(ClientQuery(conn, L"SELECT ckh_Id FROM sl_CechaKh WHERE ckh_Nazwa='Hurtownia lodzka'")).empty());
 }
 
 } // namespace
