@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/base/CodePage.h"
+#include "platform/base/PolishText.h"
 #include "platform/tsql/Ddl.h"
 #include "platform/tsql/Types.h"
 
@@ -58,9 +59,7 @@ std::vector<fs::path> SortedFiles(const fs::path& root, const char* sub, const c
 
 std::wstring Lower(std::wstring s)
 {
-    for (wchar_t& c : s)
-        if (c >= L'A' && c <= L'Z')
-            c = static_cast<wchar_t>(c - L'A' + L'a');
+    ToLowerInPlace(s.data(), s.size());
     return s;
 }
 

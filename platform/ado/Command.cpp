@@ -9,6 +9,7 @@
 #include "platform/ado/Properties.h"
 #include "platform/ado/Recordset.h"
 #include "platform/base/CodePage.h"
+#include "platform/base/PolishText.h"
 
 using namespace ADODB;
 
@@ -21,8 +22,7 @@ const wchar_t kSource[] = L"ADODB.Command";
 // The ADO type of a parameter as the server's catalog names its type.
 DataTypeEnum AdoTypeOfName(std::wstring name)
 {
-    for (auto& c : name)
-        c = static_cast<wchar_t>(std::towlower(c));
+    ToLowerInPlace(name.data(), name.size());
     struct Entry {
         const wchar_t* name;
         DataTypeEnum type;

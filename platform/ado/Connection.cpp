@@ -12,6 +12,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/base/CodePage.h"
+#include "platform/base/PolishText.h"
 #include "platform/pgserver/PgServer.h"
 #include "platform/tsql/Catalog.h"
 
@@ -23,17 +24,11 @@ namespace {
 
 const wchar_t kSource[] = L"ADODB.Connection";
 
-std::wstring LowerW(std::wstring s)
-{
-    for (auto& c : s)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return s;
-}
-
 // Whether a Data Source names this machine's own server.
 bool IsLocalServer(const std::wstring& dataSource)
 {
-    std::wstring s = LowerW(dataSource);
+    std::wstring s = dataSource;
+    ToLowerInPlace(s.data(), s.size());
     size_t slash = s.find(L'\\');
     if (slash != std::wstring::npos)
         s = s.substr(0, slash);  // an instance name: the same server here

@@ -4,6 +4,8 @@
 
 #include <cwctype>
 
+#include "platform/base/PolishText.h"
+
 namespace tqx::ado {
 
 namespace {
@@ -33,7 +35,7 @@ std::wstring Lower(std::wstring_view s)
         if (space && !out.empty())
             out.push_back(L' ');
         space = false;
-        out.push_back(static_cast<wchar_t>(std::towlower(c)));
+        out.push_back(ToLowerChar(c));
     }
     return out;
 }

@@ -373,40 +373,12 @@ struct ReadColumn {
     std::string dt;
 };
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The text of a value into a VARIANT of the column's kind; false when it is not one.
 bool ReadValue(const std::string& text, const ReadColumn& col, VARTYPE vt, VARIANT* out)
 {
     VariantInit(out);
-    if (vt == (VT_ARRAY | VT_UI1)) {
-        if (text.size() % 2)
-            return false;
-        SAFEARRAYBOUND bound{static_cast<ULONG>(text.size() / 2), 0};
-        SAFEARRAY* sa = SafeArrayCreate(VT_UI1, 1, &bound);
-        if (!sa)
-            return false;
-        for (size_t i = 0; i < text.size(); i += 2) {
-            const int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
-            if (hi < 0 || lo < 0) {
-                SafeArrayDestroy(sa);
-                return false;
-            }
-            static_cast<BYTE*>(sa->pvData)[i / 2] = static_cast<BYTE>(hi * 16 + lo);
-        }
-        out->vt = VT_ARRAY | VT_UI1;
-        out->parray = sa;
-        return true;
-    }
+    if (vt == (VT_ARRAY | VT_UI1))
+        return SUCCEEDED(HexToVariant(text, out));
     if (vt == VT_BSTR) {
         out->vt = VT_BSTR;
         out->bstrVal = Utf8ToBstr(text);

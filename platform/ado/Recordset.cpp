@@ -7,6 +7,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Persist.h"
 #include "platform/ado/VariantArgs.h"
+#include "platform/base/PolishText.h"
 
 using namespace ADODB;
 
@@ -25,8 +26,7 @@ bool MentionsPersistProvider(const VARIANT& connection)
     std::wstring text;
     if (!TextOf(connection, text))
         return false;
-    for (wchar_t& c : text)
-        c = static_cast<wchar_t>(towlower(c));
+    ToLowerInPlace(text.data(), text.size());
     return text.find(L"mspersist") != std::wstring::npos;
 }
 

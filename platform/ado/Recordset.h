@@ -141,6 +141,9 @@ private:
     HRESULT CheckCursor();
     // The row position a bookmark names (adErrInvalidArgument when none).
     HRESULT RowOfBookmark(const VARIANT& bookmark, long& row);
+    // The place in the current view of the row a bookmark names; fails for a
+    // forward-only cursor and for a row the view does not show.
+    HRESULT ViewIndexOfBookmark(const VARIANT& bookmark, long& index);
     // Moving off an edited record saves it first, as ADO does.
     HRESULT LeaveRecord();
     // UpdateBatch and Resync: saves the record being edited, then runs the

@@ -61,6 +61,19 @@ HRESULT CRecordset::RowOfBookmark(const VARIANT& bookmark, long& row)
     return S_OK;
 }
 
+HRESULT CRecordset::ViewIndexOfBookmark(const VARIANT& bookmark, long& index)
+{
+    if (ForwardOnly())
+        return Error(adErrFeatureNotAvailable);
+    long row = -1;
+    HRESULT hr = RowOfBookmark(bookmark, row);
+    if (FAILED(hr))
+        return hr;
+    // A row the filter hides has no place in this view.
+    index = m_state->ViewIndexOf(static_cast<size_t>(row));
+    return index < 0 ? Error(adErrInvalidArgument) : S_OK;
+}
+
 HRESULT CRecordset::MoveTo(long position)
 {
     const long n = static_cast<long>(m_state->Count());
@@ -163,16 +176,9 @@ HRESULT CRecordset::put_Bookmark(VARIANT vBookmark)
     HRESULT hr = CheckCursor();
     if (FAILED(hr))
         return hr;
-    if (ForwardOnly())
-        return Error(adErrFeatureNotAvailable);
-    long row = -1;
-    hr = RowOfBookmark(vBookmark, row);
-    if (FAILED(hr))
+    long at = -1;
+    if (FAILED(hr = ViewIndexOfBookmark(vBookmark, at)))
         return hr;
-    // A row the filter hides has no place in this view.
-    const long at = m_state->ViewIndexOf(static_cast<size_t>(row));
-    if (at < 0)
-        return Error(adErrInvalidArgument);
     hr = LeaveRecord();
     if (FAILED(hr))
         return hr;
@@ -281,15 +287,8 @@ HRESULT CRecordset::raw_Move(ADO_LONGPTR NumRecords, VARIANT Start)
             base = 0;
         } else if (named && start == static_cast<double>(adBookmarkLast)) {
             base = n - 1;
-        } else {
-            if (ForwardOnly())
-                return Error(adErrFeatureNotAvailable);
-            long row = -1;
-            if (FAILED(hr = RowOfBookmark(Start, row)))
-                return hr;
-            base = m_state->ViewIndexOf(static_cast<size_t>(row));
-            if (base < 0)
-                return Error(adErrInvalidArgument);
+        } else if (FAILED(hr = ViewIndexOfBookmark(Start, base))) {
+            return hr;
         }
     } else if (m_state->onDeleted) {
         // Counted from the deleted record, whose successor now holds its place.
@@ -551,15 +550,8 @@ HRESULT CRecordset::raw_Find(BSTR Criteria, ADO_LONGPTR SkipRecords, SearchDirec
         if (s.vt != VT_R8 && SUCCEEDED(VariantChangeType(&k, &s, 0, VT_I4)) && k.lVal >= adBookmarkCurrent &&
             k.lVal <= adBookmarkLast) {
             from = k.lVal == adBookmarkFirst ? 0 : (k.lVal == adBookmarkLast ? n - 1 : m_state->position);
-        } else {
-            if (ForwardOnly())
-                return Error(adErrFeatureNotAvailable);
-            long row = -1;
-            if (FAILED(hr = RowOfBookmark(Start, row)))
-                return hr;
-            from = m_state->ViewIndexOf(static_cast<size_t>(row));
-            if (from < 0)
-                return Error(adErrInvalidArgument);
+        } else if (FAILED(hr = ViewIndexOfBookmark(Start, from))) {
+            return hr;
         }
     } else if (m_state->onDeleted) {
         from = step > 0 ? m_state->position - 1 : m_state->position;

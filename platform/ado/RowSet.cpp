@@ -4,6 +4,7 @@
 #include <libpq-fe.h>
 
 #include "platform/base/CodePage.h"
+#include "platform/base/PolishText.h"
 
 #include <cwctype>
 
@@ -107,11 +108,12 @@ int RowSet::FindColumn(const wchar_t* name, size_t length) const
         while (k < length) {
             wchar_t a = c[k], b = name[k];
             if (a != b) {
-                // ASCII letters fold cheaply; anything else through the locale.
+                // ASCII letters fold cheaply; anything else (Polish letters
+                // included) whatever the process locale is.
                 if (a < 0x80 && b < 0x80) {
                     if ((a | 0x20) != (b | 0x20) || (a | 0x20) < L'a' || (a | 0x20) > L'z')
                         break;
-                } else if (std::towlower(a) != std::towlower(b)) {
+                } else if (ToLowerChar(a) != ToLowerChar(b)) {
                     break;
                 }
             }

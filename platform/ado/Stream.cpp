@@ -5,6 +5,7 @@
 
 #include "platform/ado/VariantArgs.h"
 #include "platform/base/CodePage.h"
+#include "platform/base/PolishText.h"
 #include "platform/com/Streams.h"
 
 using namespace ADODB;
@@ -19,9 +20,7 @@ const char kBomUtf16[] = "\xFF\xFE";
 
 bool EqualsNoCase(std::wstring_view a, std::wstring_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-               return towlower(x) == towlower(y);
-           });
+    return CompareNoCase(a, b) == 0;
 }
 
 UINT CodePageOfCharset(const std::wstring& charset)

@@ -9,6 +9,10 @@
 #include <cstring>
 #include <string>
 
+#include "platform/base/CodePage.h"
+#include "platform/base/OleText.h"
+#include "platform/com/Guid.h"
+
 using namespace ADODB;
 using tqx::tsql::SqlType;
 
@@ -237,17 +241,6 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
-// Days from 1970-01-01 of a civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
-{
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
 const int64_t kOleEpoch = DaysFromCivil(1899, 12, 30);
 
 bool ReadInt(std::string_view& s, size_t digits, int& out)
@@ -393,7 +386,7 @@ bool ParseTimestamp(std::string_view text, DATE& out)
     }
     if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 24 || mi > 59 || sec > 60)
         return false;
-    const int64_t days = DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) - kOleEpoch;
+    const int64_t days = DaysFromCivil(y, mo, d) - kOleEpoch;
     // Whole milliseconds, as SQL Server's datetime values come to ADO.
     double ms = std::round((h * 3600.0 + mi * 60.0 + sec + fraction) * 1000.0);
     double dayFraction = ms / 86400000.0;
@@ -437,47 +430,14 @@ BSTR Utf8ToBstr(std::string_view text)
                 out[i] = static_cast<wchar_t>(p[i]);
         return out;
     }
-    // Never more characters than bytes; short values decode on the stack.
-    wchar_t small[256];
-    std::wstring large;
-    wchar_t* buffer = small;
-    if (text.size() > sizeof(small) / sizeof(small[0])) {
-        large.resize(text.size());
-        buffer = large.data();
-    }
-    size_t n = 0;
-    while (p < end) {
-        unsigned c = *p;
-        if (c < 0x80) {
-            buffer[n++] = static_cast<wchar_t>(c);
-            ++p;
-            continue;
-        }
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-        if (extra < 0 || c >= 0xF8 || p + extra >= end) {
-            buffer[n++] = 0xFFFD;
-            ++p;
-            continue;
-        }
-        unsigned cp = c & (0x3F >> extra);
-        bool ok = true;
-        for (int i = 1; i <= extra; ++i) {
-            unsigned cc = p[i];
-            if ((cc & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            buffer[n++] = 0xFFFD;
-            ++p;
-            continue;
-        }
-        buffer[n++] = static_cast<wchar_t>(cp);
-        p += extra + 1;
-    }
-    return SysAllocStringLen(buffer, static_cast<UINT>(n));
+    // Others through a per-thread buffer (a long one is given back after use).
+    thread_local std::wstring wide;
+    wide.clear();
+    AppendWide(wide, text);
+    BSTR out = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    if (wide.capacity() > 4096)
+        std::wstring().swap(wide);
+    return out;
 }
 
 namespace {
@@ -499,17 +459,6 @@ bool ParseDouble(std::string_view s, double& out)
     }
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 HRESULT BytesToVariant(const uint8_t* data, size_t n, VARIANT* out)
@@ -537,25 +486,32 @@ HRESULT TextFallback(std::string_view text, VARIANT* out)
 // bytea in its hex output form ("\x0a1b").
 HRESULT ByteaToVariant(std::string_view s, VARIANT* out)
 {
-    std::string bytes;
     if (s.size() >= 2 && s[0] == '\\' && s[1] == 'x') {
-        std::string_view hex = s.substr(2);
-        if (hex.size() % 2)
-            return TextFallback(s, out);
-        bytes.reserve(hex.size() / 2);
-        for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-            int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
-            if (hi < 0 || lo < 0)
-                return TextFallback(s, out);
-            bytes.push_back(static_cast<char>(hi * 16 + lo));
-        }
-    } else {
-        bytes.assign(s);
+        const HRESULT hr = HexToVariant(s.substr(2), out);
+        return hr == DISP_E_TYPEMISMATCH ? TextFallback(s, out) : hr;
     }
-    return BytesToVariant(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out);
+    return BytesToVariant(reinterpret_cast<const uint8_t*>(s.data()), s.size(), out);
 }
 
 } // namespace
+
+HRESULT HexToVariant(std::string_view hex, VARIANT* out)
+{
+    if (hex.size() % 2)
+        return DISP_E_TYPEMISMATCH;
+    for (char c : hex)
+        if (HexDigit(c) < 0)
+            return DISP_E_TYPEMISMATCH;
+    SAFEARRAY* sa = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(hex.size() / 2));
+    if (!sa)
+        return E_OUTOFMEMORY;
+    auto* bytes = static_cast<BYTE*>(sa->pvData);
+    for (size_t i = 0; i < hex.size(); i += 2)
+        bytes[i / 2] = static_cast<BYTE>(HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1]));
+    out->vt = VT_ARRAY | VT_UI1;
+    out->parray = sa;
+    return S_OK;
+}
 
 HRESULT TextToVariant(std::string_view text, VARTYPE vt, unsigned int pgOid, VARIANT* out)
 {

@@ -64,6 +64,10 @@ PLATFORM_API HRESULT VariantToValue(const VARIANT& in, tsql::Value& out);
 // An engine value into a VARIANT of type vt (VT_EMPTY: the value's natural type).
 PLATFORM_API HRESULT ValueToVariant(const tsql::Value& in, VARTYPE vt, VARIANT* out);
 
+// Hex text ("0a1B", two digits a byte) into a VT_ARRAY | VT_UI1 variant;
+// DISP_E_TYPEMISMATCH (out untouched) when it is not such text.
+PLATFORM_API HRESULT HexToVariant(std::string_view hex, VARIANT* out);
+
 // UTF-8 into a new BSTR (null when out of memory).
 PLATFORM_API BSTR Utf8ToBstr(std::string_view text);
 

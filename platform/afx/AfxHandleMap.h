@@ -20,6 +20,7 @@ class CGdiObject;
 class CMenu;
 class CWinThread;
 class CImageList;
+struct AFX_CMDHANDLERINFO;
 
 namespace tqx::afx {
 
@@ -102,5 +103,9 @@ PLATFORM_API ThreadState& GetThreadState();
 // pre-translation up to that window. Calls nest; each push has its pop.
 PLATFORM_API void PushModalWindow(CWnd* pWnd);
 PLATFORM_API void PopModalWindow();
+
+// A command a dialog or a sheet did not handle itself goes on to its owner and
+// then to the application; control notifications and system commands do not.
+BOOL RouteCommandToOwner(CWnd* pWnd, UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
 } // namespace tqx::afx

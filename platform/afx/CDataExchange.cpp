@@ -89,6 +89,21 @@ CString WindowText(HWND h)
     return CString(buf.c_str(), got > 0 ? got : 0);
 }
 
+// The text of the selected item of a list box (LB_*) or of a combo box's list
+// (CB_*); empty when nothing is selected. LB_ERR and CB_ERR are both -1.
+CString SelectedItemText(HWND h, UINT getCurSel, UINT getTextLen, UINT getText)
+{
+    CString value;
+    int sel = static_cast<int>(::SendMessageW(h, getCurSel, 0, 0));
+    if (sel < 0)
+        return value;
+    int n = static_cast<int>(::SendMessageW(h, getTextLen, static_cast<WPARAM>(sel), 0));
+    std::wstring buf(static_cast<size_t>(n > 0 ? n : 0) + 1, L'\0');
+    ::SendMessageW(h, getText, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(buf.data()));
+    value = buf.c_str();
+    return value;
+}
+
 // Whole-text integer parse: optional blanks, optional sign, digits, optional blanks.
 bool ParseInteger(const CString& text, bool allowSign, long long& out)
 {
@@ -311,14 +326,7 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
     if (pDX->m_bSaveAndValidate) {
         // A drop-down list has no edit: the text is the selected item's.
         if ((style & 0x3) == CBS_DROPDOWNLIST) {
-            int sel = static_cast<int>(::SendMessageW(h, CB_GETCURSEL, 0, 0));
-            value.Empty();
-            if (sel != CB_ERR) {
-                int n = static_cast<int>(::SendMessageW(h, CB_GETLBTEXTLEN, static_cast<WPARAM>(sel), 0));
-                std::wstring buf(static_cast<size_t>(n > 0 ? n : 0) + 1, L'\0');
-                ::SendMessageW(h, CB_GETLBTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(buf.data()));
-                value = buf.c_str();
-            }
+            value = SelectedItemText(h, CB_GETCURSEL, CB_GETLBTEXTLEN, CB_GETLBTEXT);
         } else {
             value = WindowText(h);
         }
@@ -360,25 +368,11 @@ void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
         ::SendMessageW(h, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-namespace {
-void LBSave(HWND h, CString& value)
-{
-    int sel = static_cast<int>(::SendMessageW(h, LB_GETCURSEL, 0, 0));
-    value.Empty();
-    if (sel == LB_ERR)
-        return;
-    int n = static_cast<int>(::SendMessageW(h, LB_GETTEXTLEN, static_cast<WPARAM>(sel), 0));
-    std::wstring buf(static_cast<size_t>(n > 0 ? n : 0) + 1, L'\0');
-    ::SendMessageW(h, LB_GETTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(buf.data()));
-    value = buf.c_str();
-}
-} // namespace
-
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value)
 {
     HWND h = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        LBSave(h, value);
+        value = SelectedItemText(h, LB_GETCURSEL, LB_GETTEXTLEN, LB_GETTEXT);
     } else if (::SendMessageW(h, LB_SELECTSTRING, static_cast<WPARAM>(-1),
                               reinterpret_cast<LPARAM>(value.GetString())) == LB_ERR) {
         ::SendMessageW(h, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
@@ -389,7 +383,7 @@ void DDX_LBStringExact(CDataExchange* pDX, int nIDC, CString& value)
 {
     HWND h = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        LBSave(h, value);
+        value = SelectedItemText(h, LB_GETCURSEL, LB_GETTEXTLEN, LB_GETTEXT);
         return;
     }
     int i = static_cast<int>(

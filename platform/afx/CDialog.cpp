@@ -1,6 +1,7 @@
 // CDialog: creation through the dialog manager, the modal loop, OK/Cancel.
 #include "platform/afx/CDialog.h"
 
+#include "platform/afx/AfxHandleMap.h"
 #include "platform/afx/AfxModuleState.h"
 #include "platform/afx/CGdiObject.h"
 #include "platform/afx/CWinApp.h"
@@ -209,16 +210,7 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
 {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    // Commands (not control notifications) go on to the owner and the application.
-    if ((nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI) || !IS_COMMAND_ID(nID) || nID >= 0xF000)
-        return FALSE;
-    if (CWnd* pOwner = GetParent())
-        if (pOwner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-            return TRUE;
-    if (CWinApp* pApp = AfxGetApp())
-        if (pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-            return TRUE;
-    return FALSE;
+    return tqx::afx::RouteCommandToOwner(this, nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CDialog::NextDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 0, 0); }

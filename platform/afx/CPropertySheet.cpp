@@ -385,12 +385,5 @@ BOOL CPropertySheet::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
 {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    if ((nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI) || !IS_COMMAND_ID(nID) || nID >= 0xF000)
-        return FALSE;
-    if (CWnd* pOwner = GetParent())
-        if (pOwner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-            return TRUE;
-    if (CWinApp* pApp = AfxGetApp())
-        return pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-    return FALSE;
+    return tqx::afx::RouteCommandToOwner(this, nID, nCode, pExtra, pHandlerInfo);
 }

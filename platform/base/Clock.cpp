@@ -75,14 +75,7 @@ void Clock::SetFixed(int64_t unixMs)
 
 void Clock::SetFixedLocal(int year, int month, int day, int hour, int minute, int second)
 {
-    struct tm t = {};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
+    struct tm t = LocalTmOf(year, month, day, hour, minute, second);
     int64_t unix = 0;
     if (!UnixFromLocalTm(&t, &unix))
         unix = 0;

@@ -83,6 +83,12 @@ PLATFORM_API std::wstring Utf8ToWide(std::string_view text);
 PLATFORM_API std::string WideToUtf8(std::wstring_view text);
 PLATFORM_API void AppendUtf8(std::string& out, std::wstring_view text);
 PLATFORM_API void AppendWide(std::wstring& out, std::string_view utf8);
+// The NUL-terminated UTF-8 text of a narrow (...A) function's argument; null
+// reads as empty.
+inline std::wstring Utf8ArgToWide(const char* text)
+{
+    return text ? Utf8ToWide(text) : std::wstring();
+}
 // True when text is well-formed UTF-8.
 PLATFORM_API bool IsValidUtf8(std::string_view text);
 

@@ -208,11 +208,6 @@ bool NativeOrFail(LPCWSTR path, std::string& native)
     return true;
 }
 
-std::wstring Widen(LPCSTR s)
-{
-    return s ? tqx::Utf8ToWide(s) : std::wstring();
-}
-
 // Copies a regular file's bytes, mode and modification time; fails if TO
 // exists when exclusive.
 DWORD CopyContents(const std::string& from, const std::string& to, bool exclusive)
@@ -362,7 +357,7 @@ HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
                    LPSECURITY_ATTRIBUTES lpSecurityAttributes, DWORD dwCreationDisposition,
                    DWORD dwFlagsAndAttributes, HANDLE hTemplateFile)
 {
-    std::wstring name = Widen(lpFileName);
+    std::wstring name = tqx::Utf8ArgToWide(lpFileName);
     return CreateFileW(lpFileName ? name.c_str() : nullptr, dwDesiredAccess, dwShareMode, lpSecurityAttributes,
                        dwCreationDisposition, dwFlagsAndAttributes, hTemplateFile);
 }
@@ -546,7 +541,7 @@ BOOL DeleteFileW(LPCWSTR lpFileName)
 
 BOOL DeleteFileA(LPCSTR lpFileName)
 {
-    std::wstring name = Widen(lpFileName);
+    std::wstring name = tqx::Utf8ArgToWide(lpFileName);
     return DeleteFileW(lpFileName ? name.c_str() : nullptr);
 }
 
@@ -561,7 +556,7 @@ BOOL CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bFailIfEx
 
 BOOL CopyFileA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, BOOL bFailIfExists)
 {
-    std::wstring a = Widen(lpExistingFileName), b = Widen(lpNewFileName);
+    std::wstring a = tqx::Utf8ArgToWide(lpExistingFileName), b = tqx::Utf8ArgToWide(lpNewFileName);
     return CopyFileW(lpExistingFileName ? a.c_str() : nullptr, lpNewFileName ? b.c_str() : nullptr, bFailIfExists);
 }
 
@@ -602,7 +597,7 @@ BOOL MoveFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName)
 
 BOOL MoveFileA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName)
 {
-    std::wstring a = Widen(lpExistingFileName), b = Widen(lpNewFileName);
+    std::wstring a = tqx::Utf8ArgToWide(lpExistingFileName), b = tqx::Utf8ArgToWide(lpNewFileName);
     return MoveFileW(lpExistingFileName ? a.c_str() : nullptr, lpNewFileName ? b.c_str() : nullptr);
 }
 
@@ -619,7 +614,7 @@ BOOL CreateDirectoryW(LPCWSTR lpPathName, LPSECURITY_ATTRIBUTES)
 
 BOOL CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES sa)
 {
-    std::wstring name = Widen(lpPathName);
+    std::wstring name = tqx::Utf8ArgToWide(lpPathName);
     return CreateDirectoryW(lpPathName ? name.c_str() : nullptr, sa);
 }
 
@@ -649,7 +644,7 @@ DWORD GetFileAttributesW(LPCWSTR lpFileName)
 
 DWORD GetFileAttributesA(LPCSTR lpFileName)
 {
-    std::wstring name = Widen(lpFileName);
+    std::wstring name = tqx::Utf8ArgToWide(lpFileName);
     return GetFileAttributesW(lpFileName ? name.c_str() : nullptr);
 }
 
@@ -726,10 +721,7 @@ DWORD SamePathName(const CH* lpszIn, CH* lpszOut, DWORD cchBuffer)
         SetLastError(ErrorFor(errno, native));
         return 0;
     }
-    if (!lpszOut || cchBuffer <= in.size())
-        return static_cast<DWORD>(in.size() + 1);
-    memmove(lpszOut, in.c_str(), (in.size() + 1) * sizeof(CH));
-    return static_cast<DWORD>(in.size());
+    return tqx::CopyPathOut(in, lpszOut, cchBuffer);
 }
 
 } // namespace
@@ -757,10 +749,7 @@ DWORD GetCurrentDirectoryW(DWORD nBufferLength, LPWSTR lpBuffer)
         return 0;
     }
     std::wstring cwd = tqx::FromNativePath(buf);
-    if (!lpBuffer || nBufferLength <= cwd.size())
-        return static_cast<DWORD>(cwd.size() + 1);
-    wmemcpy(lpBuffer, cwd.c_str(), cwd.size() + 1);
-    return static_cast<DWORD>(cwd.size());
+    return tqx::CopyPathOut(cwd, lpBuffer, nBufferLength);
 }
 
 BOOL SetCurrentDirectoryW(LPCWSTR lpPathName)

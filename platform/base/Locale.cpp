@@ -99,7 +99,8 @@ const LocaleData* ByLanguage(LANGID lang)
 }
 
 // Copies a result into a caller's buffer with the Windows size rules.
-int CopyOut(const std::wstring& text, LPWSTR out, int cch)
+template <class C>
+int CopyOut(const std::basic_string<C>& text, C* out, int cch)
 {
     const int need = static_cast<int>(text.size()) + 1;
     if (cch < 0 || (cch > 0 && out == nullptr)) {
@@ -112,7 +113,7 @@ int CopyOut(const std::wstring& text, LPWSTR out, int cch)
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return 0;
     }
-    std::wmemcpy(out, text.c_str(), text.size() + 1);
+    std::char_traits<C>::copy(out, text.c_str(), text.size() + 1);
     return need;
 }
 
@@ -670,15 +671,34 @@ BOOL IsValidLocale(LCID lcid, DWORD)
     return tqx::FindLocaleData(lcid) != nullptr ? TRUE : FALSE;
 }
 
-int GetLocaleInfoW(LCID lcid, LCTYPE type, LPWSTR data, int cchData)
+namespace {
+
+// The item of a GetLocaleInfo type: the type without its flags.
+LCTYPE LocaleItem(LCTYPE type)
+{
+    return type & ~(LOCALE_NOUSEROVERRIDE | LOCALE_USE_CP_ACP | LOCALE_RETURN_NUMBER);
+}
+
+// The text of a GetLocaleInfo item; false (with the last error set) for an
+// unknown locale or item.
+bool LocaleItemText(LCID lcid, LCTYPE type, std::wstring& text)
 {
     const LocaleData* d = tqx::FindLocaleData(lcid);
-    const LCTYPE item = type & ~(LOCALE_NOUSEROVERRIDE | LOCALE_USE_CP_ACP | LOCALE_RETURN_NUMBER);
-    std::wstring text;
-    if (!d || !tqx::ItemText(*d, item, text)) {
+    if (!d || !tqx::ItemText(*d, LocaleItem(type), text)) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+int GetLocaleInfoW(LCID lcid, LCTYPE type, LPWSTR data, int cchData)
+{
+    const LCTYPE item = LocaleItem(type);
+    std::wstring text;
+    if (!LocaleItemText(lcid, type, text))
+        return 0;
     if (type & LOCALE_RETURN_NUMBER) {
         if (!tqx::IsNumericItem(item)) {
             SetLastError(tqx::kErrorInvalidFlags);
@@ -715,42 +735,45 @@ int GetLocaleInfoA(LCID lcid, LCTYPE type, LPSTR data, int cchData)
         std::memcpy(data, buf, sizeof(DWORD));
         return static_cast<int>(sizeof(DWORD));
     }
-    const int wlen = GetLocaleInfoW(lcid, type, nullptr, 0);
-    if (!wlen)
+    std::wstring text;
+    if (!LocaleItemText(lcid, type, text))
         return 0;
-    std::wstring w(static_cast<size_t>(wlen), L'\0');
-    GetLocaleInfoW(lcid, type, w.data(), wlen);
-    const int need = WideCharToMultiByte(CP_UTF8, 0, w.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    if (cchData < 0 || (cchData > 0 && !data)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    if (cchData == 0)
-        return need;
-    if (cchData < need) {
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    return WideCharToMultiByte(CP_UTF8, 0, w.c_str(), -1, data, cchData, nullptr, nullptr);
+    return tqx::CopyOut(tqx::WideToUtf8(text), data, cchData);
 }
 
-int GetNumberFormatW(LCID lcid, DWORD flags, LPCWSTR value, const NUMBERFMTW* format, LPWSTR out, int cchOut)
+namespace {
+
+// The checks GetNumberFormatW and GetCurrencyFormatW share: a known locale, no
+// LOCALE_NOUSEROVERRIDE with the caller's own format, and VALUE an invariant
+// number text, split into its parts. Null (with the last error set) when one fails.
+const LocaleData* NumberFormatLocale(LCID lcid, DWORD flags, bool ownFormat, LPCWSTR value, bool& negative,
+                                     std::wstring& intPart, std::wstring& frac)
 {
     const LocaleData* d = tqx::FindLocaleData(lcid);
     if (!d) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
+        return nullptr;
     }
-    if (format && (flags & LOCALE_NOUSEROVERRIDE)) {
+    if (ownFormat && (flags & LOCALE_NOUSEROVERRIDE)) {
         SetLastError(tqx::kErrorInvalidFlags);
-        return 0;
+        return nullptr;
     }
-    bool negative = false;
-    std::wstring intPart, frac;
     if (!tqx::SplitNumber(value, negative, intPart, frac)) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
+        return nullptr;
     }
+    return d;
+}
+
+}  // namespace
+
+int GetNumberFormatW(LCID lcid, DWORD flags, LPCWSTR value, const NUMBERFMTW* format, LPWSTR out, int cchOut)
+{
+    bool negative = false;
+    std::wstring intPart, frac;
+    const LocaleData* d = NumberFormatLocale(lcid, flags, format != nullptr, value, negative, intPart, frac);
+    if (!d)
+        return 0;
     int places = d->digits;
     bool leadingZero = d->leadingZero != 0;
     std::wstring grouping = d->grouping;
@@ -786,21 +809,11 @@ int GetNumberFormatW(LCID lcid, DWORD flags, LPCWSTR value, const NUMBERFMTW* fo
 
 int GetCurrencyFormatW(LCID lcid, DWORD flags, LPCWSTR value, const CURRENCYFMTW* format, LPWSTR out, int cchOut)
 {
-    const LocaleData* d = tqx::FindLocaleData(lcid);
-    if (!d) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    if (format && (flags & LOCALE_NOUSEROVERRIDE)) {
-        SetLastError(tqx::kErrorInvalidFlags);
-        return 0;
-    }
     bool negative = false;
     std::wstring intPart, frac;
-    if (!tqx::SplitNumber(value, negative, intPart, frac)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+    const LocaleData* d = NumberFormatLocale(lcid, flags, format != nullptr, value, negative, intPart, frac);
+    if (!d)
         return 0;
-    }
     int places = d->currDigits;
     bool leadingZero = d->leadingZero != 0;
     std::wstring grouping = d->monGrouping;

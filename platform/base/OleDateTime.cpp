@@ -188,14 +188,7 @@ bool COleDateTime::GetAsTime64(time_t& t) const
     tqx::OleDateParts p;
     if (!Parts(p))
         return false;
-    struct tm lt = {};
-    lt.tm_year = p.year - 1900;
-    lt.tm_mon = p.month - 1;
-    lt.tm_mday = p.day;
-    lt.tm_hour = p.hour;
-    lt.tm_min = p.minute;
-    lt.tm_sec = p.second;
-    lt.tm_isdst = -1;
+    struct tm lt = tqx::LocalTmOf(p.year, p.month, p.day, p.hour, p.minute, p.second);
     int64_t v;
     if (!tqx::UnixFromLocalTm(&lt, &v))
         return false;

@@ -755,14 +755,7 @@ std::wstring FormatDateParts(const wchar_t* format, const OleDateParts& p, LCID 
         return s;
     };
     auto zone = [&](bool name) -> std::wstring {
-        struct tm t = {};
-        t.tm_year = p.year - 1900;
-        t.tm_mon = p.month - 1;
-        t.tm_mday = p.day;
-        t.tm_hour = p.hour;
-        t.tm_min = p.minute;
-        t.tm_sec = p.second;
-        t.tm_isdst = -1;
+        struct tm t = LocalTmOf(p.year, p.month, p.day, p.hour, p.minute, p.second);
         int64_t unix;
         if (!UnixFromLocalTm(&t, &unix))
             return std::wstring();

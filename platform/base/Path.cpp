@@ -94,35 +94,9 @@ size_t FileNameStart(const std::wstring& p)
     return i;
 }
 
-std::string EnvOr(const char* name, const std::string& fallback)
-{
-    const char* v = getenv(name);
-    return v && *v ? std::string(v) : fallback;
-}
-
 std::string Home()
 {
-    return EnvOr("HOME", "/tmp");
-}
-
-bool MakeFolders(const std::string& folder)
-{
-    struct stat st;
-    if (stat(folder.c_str(), &st) == 0)
-        return S_ISDIR(st.st_mode);
-    size_t slash = folder.rfind('/');
-    if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
-        return false;
-    return mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
-}
-
-template <class CH>
-DWORD CopyOut(const std::basic_string<CH>& s, CH* buffer, DWORD size)
-{
-    if (!buffer || size <= s.size())
-        return static_cast<DWORD>(s.size() + 1);
-    memcpy(buffer, s.c_str(), (s.size() + 1) * sizeof(CH));
-    return static_cast<DWORD>(s.size());
+    return tqx::EnvOr("HOME", "/tmp");
 }
 
 // Loaded modules: the base address (where the ELF header is mapped) and file.
@@ -241,6 +215,23 @@ std::wstring FromNativePath(const std::string& native)
 std::wstring CanonicalPath(const std::wstring& path)
 {
     return Canonical(path);
+}
+
+std::string EnvOr(const char* name, const std::string& fallback)
+{
+    const char* v = getenv(name);
+    return v && *v ? std::string(v) : fallback;
+}
+
+bool MakeFolders(const std::string& folder)
+{
+    struct stat st;
+    if (stat(folder.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    size_t slash = folder.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
+        return false;
+    return mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
 }
 
 DWORD Win32ErrorFromErrno(int err)
@@ -608,7 +599,7 @@ namespace {
 
 std::wstring TempFolder()
 {
-    std::string t = EnvOr("TMPDIR", "/tmp");
+    std::string t = tqx::EnvOr("TMPDIR", "/tmp");
     if (t.back() != '/')
         t += '/';
     return tqx::FromNativePath(t);
@@ -618,12 +609,12 @@ std::wstring TempFolder()
 
 DWORD GetTempPathW(DWORD nBufferLength, LPWSTR lpBuffer)
 {
-    return CopyOut(TempFolder(), lpBuffer, nBufferLength);
+    return tqx::CopyPathOut(TempFolder(), lpBuffer, nBufferLength);
 }
 
 DWORD GetTempPathA(DWORD nBufferLength, LPSTR lpBuffer)
 {
-    return CopyOut(tqx::WideToUtf8(TempFolder()), lpBuffer, nBufferLength);
+    return tqx::CopyPathOut(tqx::WideToUtf8(TempFolder()), lpBuffer, nBufferLength);
 }
 
 UINT GetTempFileNameW(LPCWSTR lpPathName, LPCWSTR lpPrefixString, UINT uUnique, LPWSTR lpTempFileName)

@@ -115,6 +115,21 @@ PLATFORM_API std::wstring CanonicalPath(const std::wstring& path);
 PLATFORM_API bool WildcardMatch(const std::wstring& pattern, const std::wstring& name);
 // The Win32 error of an errno value of a file operation.
 PLATFORM_API DWORD Win32ErrorFromErrno(int err);
+// The environment variable NAME, or FALLBACK when it is unset or empty.
+PLATFORM_API std::string EnvOr(const char* name, const std::string& fallback);
+// Creates the native folder FOLDER and its missing parents; true when it is a folder now.
+PLATFORM_API bool MakeFolders(const std::string& folder);
+// Copies TEXT with its terminator to BUFFER (SIZE characters) by the rule of the
+// Win32 functions that return a path: the length copied when it fits, else the
+// size needed, terminator included, with nothing written. BUFFER may hold TEXT.
+template <class CH>
+DWORD CopyPathOut(const std::basic_string<CH>& text, CH* buffer, DWORD size)
+{
+    if (!buffer || size <= text.size())
+        return static_cast<DWORD>(text.size() + 1);
+    std::char_traits<CH>::move(buffer, text.c_str(), text.size() + 1);
+    return static_cast<DWORD>(text.size());
+}
 // The folder of a special folder (see above), created when missing; empty for an unknown CSIDL.
 PLATFORM_API std::wstring SpecialFolderPath(int csidl);
 // The module that holds ADDRESS (code or data), NULL when none.

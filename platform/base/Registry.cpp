@@ -21,7 +21,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <unicode/uchar.h>
 
 #include <atomic>
 #include <cerrno>
@@ -36,6 +35,8 @@
 #include <vector>
 
 #include "platform/base/CodePage.h"
+#include "platform/base/Path.h"
+#include "platform/base/PolishText.h"
 #include "platform/base/SysInfo.h"
 #include "platform/base/Time.h"
 
@@ -48,48 +49,16 @@ bool IsValidCodePoint(uint32_t c)
     return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
 }
 
-void AppendUtf8(std::string& out, uint32_t c)
+void AppendUtf8(std::string& out, wchar_t ch)
 {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    tqx::AppendUtf8(out, std::wstring_view(&ch, 1));
 }
 
-std::string ToUtf8(const wchar_t* s, size_t n)
-{
-    return tqx::WideToUtf8(std::wstring_view(s, n));
-}
-
-std::wstring FromUtf8(const char* s, size_t n)
-{
-    return tqx::Utf8ToWide(std::string_view(s, n));
-}
-
-std::wstring FromUtf8(const std::string& s)
-{
-    return tqx::Utf8ToWide(s);
-}
-
+// Names compare as Windows compares them: both sides in upper case.
 std::wstring Fold(const std::wstring& s)
 {
     std::wstring out(s);
-    for (auto& ch : out) {
-        uint32_t c = static_cast<uint32_t>(ch);
-        if (IsValidCodePoint(c))
-            ch = static_cast<wchar_t>(u_toupper(static_cast<UChar32>(c)));
-    }
+    tqx::ToUpperInPlace(out.data(), out.size());
     return out;
 }
 
@@ -154,7 +123,7 @@ void AppendQuoted(std::string& out, const wchar_t* s, size_t n)
                 snprintf(buf, sizeof buf, "\\u{%x}", c);
                 out += buf;
             } else {
-                AppendUtf8(out, c);
+                AppendUtf8(out, s[i]);
             }
         }
     }
@@ -170,7 +139,7 @@ void AppendKeyName(std::string& out, const std::wstring& name)
             snprintf(buf, sizeof buf, "%%{%x}", c);
             out += buf;
         } else {
-            AppendUtf8(out, c);
+            AppendUtf8(out, ch);
         }
     }
 }
@@ -354,7 +323,7 @@ public:
             return false;
         std::string run;
         auto flush = [&] {
-            out += FromUtf8(run);
+            out += tqx::Utf8ToWide(run);
             run.clear();
         };
         while (m_pos < m_s.size()) {
@@ -422,12 +391,12 @@ bool DecodeKeyName(const std::string& text, std::wstring& out)
                 return false;
             v = v * 16 + LineParser::HexValue(text[k]);
         }
-        out += FromUtf8(run);
+        out += tqx::Utf8ToWide(run);
         run.clear();
         out += static_cast<wchar_t>(v);
         i = close;
     }
-    out += FromUtf8(run);
+    out += tqx::Utf8ToWide(run);
     return true;
 }
 
@@ -636,12 +605,6 @@ uint64_t ReadChangeCounter(Hive& h)
 std::mutex g_mutex;
 Hive g_hives[kHiveCount];
 
-std::string EnvOr(const char* name, const std::string& fallback)
-{
-    const char* v = getenv(name);
-    return v && *v ? std::string(v) : fallback;
-}
-
 std::string HomeFolder()
 {
     const char* home = getenv("HOME");
@@ -655,8 +618,8 @@ std::string HomeFolder()
 std::string ResolveFile(HiveId which)
 {
     if (which == kUser)
-        return EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config") + "/Tavarro/registry.txt";
-    std::string overridden = EnvOr("TQX_MACHINE_REGISTRY", "");
+        return tqx::EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config") + "/Tavarro/registry.txt";
+    std::string overridden = tqx::EnvOr("TQX_MACHINE_REGISTRY", "");
     if (!overridden.empty())
         return overridden;
     static const char marker = 0;  // any object of this library tells dladdr which file it is
@@ -676,17 +639,6 @@ std::string FolderOf(const std::string& file)
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : file.substr(0, slash);
-}
-
-bool MakeFolders(const std::string& folder)
-{
-    struct stat st;
-    if (stat(folder.c_str(), &st) == 0)
-        return S_ISDIR(st.st_mode);
-    size_t slash = folder.rfind('/');
-    if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
-        return false;
-    return mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
 }
 
 DWORD ErrnoToWin32(int err)
@@ -816,7 +768,7 @@ DWORD Save(Hive& h)
 template <class F>
 LSTATUS Modify(Hive& h, F&& change)
 {
-    if (!MakeFolders(FolderOf(h.file)))
+    if (!tqx::MakeFolders(FolderOf(h.file)))
         return ERROR_ACCESS_DENIED;
     std::string lockName = h.file + ".lock";
     int lockFd = open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, h.mode);
@@ -933,7 +885,21 @@ HKEY NewHandle(KeyRef ref)
 }
 
 // The key of an open handle, current with the file; null with the reason.
-RegKey* KeyOf(HKEY hKey, KeyRef& ref, LSTATUS& rc)
+bool IsPredefined(HKEY hKey)
+{
+    return hKey == HKEY_CURRENT_USER || hKey == HKEY_LOCAL_MACHINE || hKey == HKEY_CLASSES_ROOT;
+}
+
+// The error for a key that is not in the store: a root's path may simply not
+// exist yet, an opened key was deleted by someone else.
+LSTATUS MissingKeyError(HKEY hKey)
+{
+    return IsPredefined(hKey) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+}
+
+// The key HKEY stands for, or null with RC set. With NEED, a handle opened
+// without those rights gives ERROR_ACCESS_DENIED.
+RegKey* KeyOf(HKEY hKey, KeyRef& ref, LSTATUS& rc, REGSAM need = 0)
 {
     if (!ResolveHandle(hKey, ref)) {
         rc = ERROR_INVALID_HANDLE;
@@ -942,14 +908,22 @@ RegKey* KeyOf(HKEY hKey, KeyRef& ref, LSTATUS& rc)
     Hive& h = GetHive(ref.hive);
     Refresh(h);
     RegKey* k = Navigate(*h.root, ref.path);
-    bool predefined = hKey == HKEY_CURRENT_USER || hKey == HKEY_LOCAL_MACHINE || hKey == HKEY_CLASSES_ROOT;
-    rc = k ? ERROR_SUCCESS : (predefined ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED);
+    if (!k) {
+        rc = MissingKeyError(hKey);
+        return nullptr;
+    }
+    if ((ref.access & need) != need) {
+        rc = ERROR_ACCESS_DENIED;
+        return nullptr;
+    }
+    rc = ERROR_SUCCESS;
     return k;
 }
 
-std::wstring Widen(LPCSTR s)
+// The time the store file of REF's branch was last written.
+FILETIME StoreWriteTime(const KeyRef& ref)
 {
-    return s ? FromUtf8(s, strlen(s)) : std::wstring();
+    return tqx::Int64ToFileTime(GetHive(ref.hive).id.mtimeNs / 100 + tqx::kFileTimeUnixEpoch);
 }
 
 bool IsStringType(DWORD type)
@@ -982,13 +956,13 @@ std::vector<BYTE> NarrowData(const std::vector<BYTE>& wide)
 {
     std::wstring w(wide.size() / sizeof(wchar_t), L'\0');
     memcpy(w.data(), wide.data(), w.size() * sizeof(wchar_t));
-    std::string s = ToUtf8(w.data(), w.size());  // NULs pass through as single bytes
+    std::string s = tqx::WideToUtf8(w);  // NULs pass through as single bytes
     return std::vector<BYTE>(s.begin(), s.end());
 }
 
 std::vector<BYTE> WideData(const BYTE* narrow, DWORD cb)
 {
-    std::wstring w = FromUtf8(reinterpret_cast<const char*>(narrow), cb);
+    std::wstring w = tqx::Utf8ToWide(std::string_view(reinterpret_cast<const char*>(narrow), cb));
     std::vector<BYTE> data(w.size() * sizeof(wchar_t));
     if (!w.empty())
         memcpy(data.data(), w.data(), data.size());
@@ -1004,11 +978,10 @@ LSTATUS SetValueData(HKEY hKey, LPCWSTR lpValueName, DWORD dwType, std::vector<B
     if (!(ref.access & KEY_SET_VALUE))
         return ERROR_ACCESS_DENIED;
     std::wstring name = lpValueName ? lpValueName : L"";
-    bool predefined = hKey == HKEY_CURRENT_USER || hKey == HKEY_LOCAL_MACHINE || hKey == HKEY_CLASSES_ROOT;
     return Modify(GetHive(ref.hive), [&](RegKey& root, bool& changed) -> LSTATUS {
         RegKey* k = Navigate(root, ref.path);
         if (!k) {
-            if (!predefined)
+            if (!IsPredefined(hKey))
                 return ERROR_KEY_DELETED;
             k = CreatePath(root, ref.path);
         }
@@ -1023,11 +996,9 @@ LSTATUS QueryValueData(HKEY hKey, LPCWSTR lpValueName, DWORD& type, std::vector<
     std::lock_guard<std::mutex> lock(g_mutex);
     KeyRef ref;
     LSTATUS rc;
-    RegKey* k = KeyOf(hKey, ref, rc);
+    RegKey* k = KeyOf(hKey, ref, rc, KEY_QUERY_VALUE);
     if (!k)
         return rc;
-    if (!(ref.access & KEY_QUERY_VALUE))
-        return ERROR_ACCESS_DENIED;
     RegValue* v = k->FindValue(lpValueName ? lpValueName : L"");
     if (!v)
         return ERROR_FILE_NOT_FOUND;
@@ -1076,7 +1047,7 @@ LSTATUS RegOpenKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD ulOptions, REGSAM samDe
 
 LSTATUS RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSAM samDesired, PHKEY phkResult)
 {
-    std::wstring sub = Widen(lpSubKey);
+    std::wstring sub = tqx::Utf8ArgToWide(lpSubKey);
     return RegOpenKeyExW(hKey, lpSubKey ? sub.c_str() : nullptr, ulOptions, samDesired, phkResult);
 }
 
@@ -1104,14 +1075,13 @@ LSTATUS RegCreateKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD Reserved, LPWSTR lpCl
     std::vector<std::wstring> parts;
     if (!SplitPath(lpSubKey, parts))
         return ERROR_BAD_PATHNAME;
-    bool predefined = hKey == HKEY_CURRENT_USER || hKey == HKEY_LOCAL_MACHINE || hKey == HKEY_CLASSES_ROOT;
     bool created = false;
     std::vector<std::wstring> stored;
     Hive& h = GetHive(ref.hive);
     auto makeKey = [&](RegKey& root, bool& changed) -> LSTATUS {
         RegKey* parent = Navigate(root, ref.path);
         if (!parent) {
-            if (!predefined)
+            if (!IsPredefined(hKey))
                 return ERROR_KEY_DELETED;
             parent = CreatePath(root, ref.path, &changed);
         }
@@ -1157,7 +1127,7 @@ LSTATUS RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD Reserved, LPSTR lpClas
                         REGSAM samDesired, LPSECURITY_ATTRIBUTES lpSecurityAttributes, PHKEY phkResult,
                         LPDWORD lpdwDisposition)
 {
-    std::wstring sub = Widen(lpSubKey);
+    std::wstring sub = tqx::Utf8ArgToWide(lpSubKey);
     return RegCreateKeyExW(hKey, lpSubKey ? sub.c_str() : nullptr, Reserved, nullptr, dwOptions, samDesired,
                            lpSecurityAttributes, phkResult, lpdwDisposition);
 }
@@ -1208,7 +1178,7 @@ LSTATUS RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDW
 {
     if (lpReserved || (lpData && !lpcbData))
         return ERROR_INVALID_PARAMETER;
-    std::wstring name = Widen(lpValueName);
+    std::wstring name = tqx::Utf8ArgToWide(lpValueName);
     DWORD type;
     std::vector<BYTE> data;
     LSTATUS rc = QueryValueData(hKey, name.c_str(), type, data);
@@ -1231,7 +1201,7 @@ LSTATUS RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD Reserved, DWORD dwTy
 {
     if (!lpData && cbData)
         return ERROR_INVALID_PARAMETER;
-    std::wstring name = Widen(lpValueName);
+    std::wstring name = tqx::Utf8ArgToWide(lpValueName);
     std::vector<BYTE> data = IsStringType(dwType) ? WideData(lpData, lpData ? cbData : 0)
                                                   : std::vector<BYTE>(lpData, lpData + (lpData ? cbData : 0));
     return SetValueData(hKey, name.c_str(), dwType, std::move(data));
@@ -1366,11 +1336,9 @@ LSTATUS RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lpcchName
     std::lock_guard<std::mutex> lock(g_mutex);
     KeyRef ref;
     LSTATUS rc;
-    RegKey* k = KeyOf(hKey, ref, rc);
+    RegKey* k = KeyOf(hKey, ref, rc, KEY_ENUMERATE_SUB_KEYS);
     if (!k)
         return rc;
-    if (!(ref.access & KEY_ENUMERATE_SUB_KEYS))
-        return ERROR_ACCESS_DENIED;
     if (dwIndex >= k->subkeys.size())
         return ERROR_NO_MORE_ITEMS;
     auto it = k->subkeys.begin();
@@ -1385,10 +1353,7 @@ LSTATUS RegEnumKeyExW(HKEY hKey, DWORD dwIndex, LPWSTR lpName, LPDWORD lpcchName
         *lpcchClass = 0;
     }
     if (lpftLastWriteTime) {
-        // The time the store file was last written.
-        uint64_t ticks = static_cast<uint64_t>(GetHive(ref.hive).id.mtimeNs / 100) + 116444736000000000ull;
-        lpftLastWriteTime->dwLowDateTime = static_cast<DWORD>(ticks);
-        lpftLastWriteTime->dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+        *lpftLastWriteTime = StoreWriteTime(ref);
     }
     return ERROR_SUCCESS;
 }
@@ -1407,11 +1372,9 @@ LSTATUS RegEnumValueW(HKEY hKey, DWORD dwIndex, LPWSTR lpValueName, LPDWORD lpcc
     std::lock_guard<std::mutex> lock(g_mutex);
     KeyRef ref;
     LSTATUS rc;
-    RegKey* k = KeyOf(hKey, ref, rc);
+    RegKey* k = KeyOf(hKey, ref, rc, KEY_QUERY_VALUE);
     if (!k)
         return rc;
-    if (!(ref.access & KEY_QUERY_VALUE))
-        return ERROR_ACCESS_DENIED;
     if (dwIndex >= k->values.size())
         return ERROR_NO_MORE_ITEMS;
     const RegValue& v = k->values[dwIndex];
@@ -1466,9 +1429,7 @@ LSTATUS RegQueryInfoKeyW(HKEY hKey, LPWSTR lpClass, LPDWORD lpcchClass, LPDWORD 
     if (lpcbSecurityDescriptor)
         *lpcbSecurityDescriptor = 0;
     if (lpftLastWriteTime) {
-        uint64_t ticks = static_cast<uint64_t>(GetHive(ref.hive).id.mtimeNs / 100) + 116444736000000000ull;
-        lpftLastWriteTime->dwLowDateTime = static_cast<DWORD>(ticks);
-        lpftLastWriteTime->dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+        *lpftLastWriteTime = StoreWriteTime(ref);
     }
     return ERROR_SUCCESS;
 }
@@ -1489,10 +1450,9 @@ LSTATUS DeleteKey(HKEY hKey, LPCWSTR lpSubKey, bool tree, bool keepSelf)
         return ERROR_BAD_PATHNAME;
     std::vector<std::wstring> full = ref.path;
     full.insert(full.end(), parts.begin(), parts.end());
-    bool predefined = hKey == HKEY_CURRENT_USER || hKey == HKEY_LOCAL_MACHINE || hKey == HKEY_CLASSES_ROOT;
     return Modify(GetHive(ref.hive), [&](RegKey& root, bool& changed) -> LSTATUS {
         if (!Navigate(root, ref.path))
-            return predefined ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+            return MissingKeyError(hKey);
         RegKey* k = Navigate(root, full);
         if (!k)
             return ERROR_FILE_NOT_FOUND;
@@ -1526,7 +1486,7 @@ LSTATUS RegDeleteKeyA(HKEY hKey, LPCSTR lpSubKey)
 {
     if (!lpSubKey)
         return ERROR_INVALID_PARAMETER;
-    std::wstring sub = Widen(lpSubKey);
+    std::wstring sub = tqx::Utf8ArgToWide(lpSubKey);
     return DeleteKey(hKey, sub.c_str(), false, false);
 }
 
@@ -1551,11 +1511,10 @@ LSTATUS RegDeleteValueW(HKEY hKey, LPCWSTR lpValueName)
     if (!(ref.access & KEY_SET_VALUE))
         return ERROR_ACCESS_DENIED;
     std::wstring name = lpValueName ? lpValueName : L"";
-    bool predefined = hKey == HKEY_CURRENT_USER || hKey == HKEY_LOCAL_MACHINE || hKey == HKEY_CLASSES_ROOT;
     return Modify(GetHive(ref.hive), [&](RegKey& root, bool& changed) -> LSTATUS {
         RegKey* k = Navigate(root, ref.path);
         if (!k)
-            return predefined ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+            return MissingKeyError(hKey);
         for (auto it = k->values.begin(); it != k->values.end(); ++it) {
             if (EqualNoCase(it->name, name)) {
                 k->values.erase(it);
@@ -1569,7 +1528,7 @@ LSTATUS RegDeleteValueW(HKEY hKey, LPCWSTR lpValueName)
 
 LSTATUS RegDeleteValueA(HKEY hKey, LPCSTR lpValueName)
 {
-    std::wstring name = Widen(lpValueName);
+    std::wstring name = tqx::Utf8ArgToWide(lpValueName);
     return RegDeleteValueW(hKey, name.c_str());
 }
 
@@ -1585,13 +1544,13 @@ void RegistryStoreReset()
 std::wstring RegistryUserStorePath()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    return FromUtf8(GetHive(kUser).file);
+    return tqx::Utf8ToWide(GetHive(kUser).file);
 }
 
 std::wstring RegistryMachineStorePath()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    return FromUtf8(GetHive(kMachine).file);
+    return tqx::Utf8ToWide(GetHive(kMachine).file);
 }
 
 } // namespace tqx

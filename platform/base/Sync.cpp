@@ -157,11 +157,6 @@ HANDLE OpenNamed(LPCWSTR lpName)
     return tqx::NewHandle(existing);
 }
 
-std::wstring Widen(LPCSTR s)
-{
-    return s ? tqx::Utf8ToWide(s) : std::wstring();
-}
-
 // ---- threads ------------------------------------------------------------
 
 class ThreadObject : public tqx::KernelObject {
@@ -292,7 +287,7 @@ HANDLE CreateEventW(LPSECURITY_ATTRIBUTES, BOOL bManualReset, BOOL bInitialState
 
 HANDLE CreateEventA(LPSECURITY_ATTRIBUTES sa, BOOL bManualReset, BOOL bInitialState, LPCSTR lpName)
 {
-    std::wstring name = Widen(lpName);
+    std::wstring name = tqx::Utf8ArgToWide(lpName);
     return CreateEventW(sa, bManualReset, bInitialState, lpName ? name.c_str() : nullptr);
 }
 
@@ -354,7 +349,7 @@ HANDLE CreateMutexW(LPSECURITY_ATTRIBUTES, BOOL bInitialOwner, LPCWSTR lpName)
 
 HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES sa, BOOL bInitialOwner, LPCSTR lpName)
 {
-    std::wstring name = Widen(lpName);
+    std::wstring name = tqx::Utf8ArgToWide(lpName);
     return CreateMutexW(sa, bInitialOwner, lpName ? name.c_str() : nullptr);
 }
 

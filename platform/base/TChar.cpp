@@ -84,10 +84,7 @@ T ParseInteger(const C* text, C** end, int radix)
         else
             return std::numeric_limits<T>::max();
     }
-    if constexpr (kSigned)
-        return negative ? static_cast<T>(static_cast<U>(0) - value) : static_cast<T>(value);
-    else
-        return negative ? static_cast<T>(static_cast<U>(0) - value) : static_cast<T>(value);
+    return negative ? static_cast<T>(static_cast<U>(0) - value) : static_cast<T>(value);
 }
 
 double ParseDouble(const char* text, const char** end)
@@ -184,6 +181,9 @@ errno_t RenderIntegerChecked(T value, C* buffer, size_t size, int radix)
     std::char_traits<C>::copy(buffer, tmp, n + 1);
     return 0;
 }
+
+// The count of the unbounded copies (strcpy_s, strcat_s): no limit, and not _TRUNCATE.
+constexpr size_t kWholeSource = static_cast<size_t>(-2);
 
 template <class C>
 errno_t CopyChecked(C* dest, size_t size, const C* src, size_t count, bool append)
@@ -294,6 +294,20 @@ char* MapUtf8InPlace(char* text, F map)
         i += len;
     }
     return text;
+}
+
+// The checked in-place case mappings (_wcsupr_s, _wcslwr_s).
+errno_t MapCaseChecked(wchar_t* text, size_t size, void (*map)(wchar_t*, size_t))
+{
+    if (!text || size == 0)
+        return EINVAL;
+    const size_t n = wcsnlen(text, size);
+    if (n == size) {
+        text[0] = 0;
+        return EINVAL;  // not terminated within the buffer
+    }
+    map(text, n);
+    return 0;
 }
 
 } // namespace
@@ -567,35 +581,19 @@ char* _strlwr(char* text)
 
 errno_t _wcsupr_s(wchar_t* text, size_t size)
 {
-    if (!text || size == 0)
-        return EINVAL;
-    const size_t n = wcsnlen(text, size);
-    if (n == size) {
-        text[0] = 0;
-        return EINVAL;  // not terminated within the buffer
-    }
-    tqx::ToUpperInPlace(text, n);
-    return 0;
+    return MapCaseChecked(text, size, tqx::ToUpperInPlace);
 }
 
 errno_t _wcslwr_s(wchar_t* text, size_t size)
 {
-    if (!text || size == 0)
-        return EINVAL;
-    const size_t n = wcsnlen(text, size);
-    if (n == size) {
-        text[0] = 0;
-        return EINVAL;
-    }
-    tqx::ToLowerInPlace(text, n);
-    return 0;
+    return MapCaseChecked(text, size, tqx::ToLowerInPlace);
 }
 
 // ---- checked copies ----------------------------------------------------------
 
 errno_t wcscpy_s(wchar_t* dest, size_t size, const wchar_t* src)
 {
-    return CopyChecked(dest, size, src, static_cast<size_t>(-2), false);
+    return CopyChecked(dest, size, src, kWholeSource, false);
 }
 
 errno_t wcsncpy_s(wchar_t* dest, size_t size, const wchar_t* src, size_t count)
@@ -605,12 +603,12 @@ errno_t wcsncpy_s(wchar_t* dest, size_t size, const wchar_t* src, size_t count)
 
 errno_t wcscat_s(wchar_t* dest, size_t size, const wchar_t* src)
 {
-    return CopyChecked(dest, size, src, static_cast<size_t>(-2), true);
+    return CopyChecked(dest, size, src, kWholeSource, true);
 }
 
 errno_t strcpy_s(char* dest, size_t size, const char* src)
 {
-    return CopyChecked(dest, size, src, static_cast<size_t>(-2), false);
+    return CopyChecked(dest, size, src, kWholeSource, false);
 }
 
 errno_t strncpy_s(char* dest, size_t size, const char* src, size_t count)
@@ -620,7 +618,7 @@ errno_t strncpy_s(char* dest, size_t size, const char* src, size_t count)
 
 errno_t strcat_s(char* dest, size_t size, const char* src)
 {
-    return CopyChecked(dest, size, src, static_cast<size_t>(-2), true);
+    return CopyChecked(dest, size, src, kWholeSource, true);
 }
 
 // ---- printing from a va_list -----------------------------------------------

@@ -204,14 +204,8 @@ BOOL LocalFileTimeToFileTime(const FILETIME* ft, FILETIME* out)
     const int64_t secs = localSeconds - days * 86400;
     int y, m, d;
     tqx::CivilFromDays(days, y, m, d);
-    struct tm t = {};
-    t.tm_year = y - 1900;
-    t.tm_mon = m - 1;
-    t.tm_mday = d;
-    t.tm_hour = static_cast<int>(secs / 3600);
-    t.tm_min = static_cast<int>((secs / 60) % 60);
-    t.tm_sec = static_cast<int>(secs % 60);
-    t.tm_isdst = -1;
+    struct tm t = tqx::LocalTmOf(y, m, d, static_cast<int>(secs / 3600), static_cast<int>((secs / 60) % 60),
+                                 static_cast<int>(secs % 60));
     int64_t unix;
     if (!tqx::UnixFromLocalTm(&t, &unix)) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -240,14 +234,7 @@ time_t TimeFromParts(int year, int month, int day, int hour, int minute, int sec
     if (year < 1900 || year > 3000 || month < 1 || month > 12 || day < 1 || day > tqx::DaysInMonth(year, month) ||
         hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return static_cast<time_t>(-1);
-    struct tm t = {};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = nDST < 0 ? -1 : (nDST > 0 ? 1 : 0);
+    struct tm t = tqx::LocalTmOf(year, month, day, hour, minute, second, nDST < 0 ? -1 : (nDST > 0 ? 1 : 0));
     int64_t v;
     if (!tqx::UnixFromLocalTm(&t, &v))
         return static_cast<time_t>(-1);

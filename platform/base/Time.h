@@ -81,6 +81,21 @@ inline FILETIME Int64ToFileTime(int64_t v)
 PLATFORM_API bool LocalTmFromUnix(int64_t t, struct tm* out);
 PLATFORM_API bool UnixFromLocalTm(struct tm* in, int64_t* out);
 
+// The struct tm of a local calendar time (month 1-12) for UnixFromLocalTm.
+// ISDST as in struct tm: -1 lets the time zone decide.
+inline struct tm LocalTmOf(int year, int month, int day, int hour, int minute, int second, int isDst = -1)
+{
+    struct tm t = {};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    t.tm_isdst = isDst;
+    return t;
+}
+
 }  // namespace tqx
 
 class CTimeSpan;

@@ -497,6 +497,32 @@ bool AsInteger(const FormatArg& a, uint64_t& v)
     }
 }
 
+// A width or precision written as digits (none reads as 0). False when it is
+// over kMaxWidth; COUNT then holds kMaxWidth.
+template <class C>
+bool ReadCount(const C*& p, int& count)
+{
+    long v = 0;
+    while (IsDigit(*p)) {
+        if (v <= kMaxWidth)
+            v = v * 10 + (*p - '0');
+        ++p;
+    }
+    count = static_cast<int>(std::min<long>(v, kMaxWidth));
+    return v <= kMaxWidth;
+}
+
+// The int argument a '*' width or precision takes.
+bool StarArgument(ArgSource& src, int& v)
+{
+    FormatArg a;
+    uint64_t raw = 0;
+    if (!src.Next(Want::SInt, 4, a) || !AsInteger(a, raw))
+        return false;
+    v = static_cast<int32_t>(raw);
+    return true;
+}
+
 template <class C>
 HRESULT Engine(std::basic_string<C>& out, const C* fmt, ArgSource& src)
 {
@@ -536,12 +562,10 @@ HRESULT Engine(std::basic_string<C>& out, const C* fmt, ArgSource& src)
         // Width.
         if (*p == '*') {
             ++p;
-            FormatArg a;
-            uint64_t v = 0;
-            if (!src.Next(Want::SInt, 4, a) || !AsInteger(a, v)) {
+            int w = 0;
+            if (!StarArgument(src, w)) {
                 ok = false;
             } else {
-                int w = static_cast<int32_t>(v);
                 if (w < 0) {
                     s.left = true;
                     w = w == INT_MIN ? INT_MAX : -w;
@@ -552,44 +576,21 @@ HRESULT Engine(std::basic_string<C>& out, const C* fmt, ArgSource& src)
                 }
                 s.width = w;
             }
-        } else if (IsDigit(*p)) {
-            long w = 0;
-            while (IsDigit(*p)) {
-                if (w <= kMaxWidth)
-                    w = w * 10 + (*p - '0');
-                ++p;
-            }
-            if (w > kMaxWidth) {
-                w = kMaxWidth;
-                ok = false;
-            }
-            s.width = static_cast<int>(w);
+        } else if (IsDigit(*p) && !ReadCount(p, s.width)) {
+            ok = false;
         }
         // Precision.
         if (*p == '.') {
             ++p;
             if (*p == '*') {
                 ++p;
-                FormatArg a;
-                uint64_t v = 0;
-                if (!src.Next(Want::SInt, 4, a) || !AsInteger(a, v)) {
+                int pr = 0;
+                if (!StarArgument(src, pr))
                     ok = false;
-                } else {
-                    int pr = static_cast<int32_t>(v);
+                else
                     s.prec = pr < 0 ? -1 : std::min(pr, kMaxWidth);
-                }
-            } else {
-                long pr = 0;
-                while (IsDigit(*p)) {
-                    if (pr <= kMaxWidth)
-                        pr = pr * 10 + (*p - '0');
-                    ++p;
-                }
-                if (pr > kMaxWidth) {
-                    pr = kMaxWidth;
-                    ok = false;
-                }
-                s.prec = static_cast<int>(pr);
+            } else if (!ReadCount(p, s.prec)) {
+                ok = false;
             }
         }
         // Length modifier.

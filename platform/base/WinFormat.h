@@ -156,19 +156,9 @@ PLATFORM_API HRESULT FormatArgsV(std::string& out, const char* format, va_list a
 // Status of the last formatting call on this thread (S_OK or E_INVALIDARG).
 PLATFORM_API HRESULT GetLastFormatStatus();
 
-template <class... A>
-HRESULT AppendFormat(std::wstring& out, const wchar_t* format, const A&... args)
-{
-    if constexpr (sizeof...(A) == 0) {
-        return FormatArgs(out, format, nullptr, 0);
-    } else {
-        const FormatArg recs[] = {MakeFormatArg(args)...};
-        return FormatArgs(out, format, recs, sizeof...(A));
-    }
-}
-
-template <class... A>
-HRESULT AppendFormat(std::string& out, const char* format, const A&... args)
+// Wide or narrow by OUT; FORMAT may be anything that converts to its text pointer.
+template <class C, class... A>
+HRESULT AppendFormat(std::basic_string<C>& out, const std::type_identity_t<C>* format, const A&... args)
 {
     if constexpr (sizeof...(A) == 0) {
         return FormatArgs(out, format, nullptr, 0);

@@ -2,6 +2,8 @@
 // thread's error info.
 #include "platform/com/AtlBase.h"
 
+#include "platform/com/ComInternal.h"
+
 namespace ATL {
 
 HRESULT AtlSetErrorInfo(const CLSID& clsid, LPCOLESTR lpszDesc, DWORD dwHelpID, LPCOLESTR lpszHelpFile,
@@ -9,26 +11,11 @@ HRESULT AtlSetErrorInfo(const CLSID& clsid, LPCOLESTR lpszDesc, DWORD dwHelpID, 
 {
     if (hRes == 0)
         hRes = DISP_E_EXCEPTION;
-    ICreateErrorInfo* create = nullptr;
-    if (FAILED(CreateErrorInfo(&create)) || !create)
-        return hRes;
-    create->SetDescription(const_cast<LPOLESTR>(lpszDesc ? lpszDesc : L""));
-    create->SetGUID(iid);
     LPOLESTR progId = nullptr;
-    if (clsid != GUID_NULL && SUCCEEDED(ProgIDFromCLSID(clsid, &progId)) && progId) {
-        create->SetSource(progId);
-        CoTaskMemFree(progId);
-    }
-    if (lpszHelpFile) {
-        create->SetHelpFile(const_cast<LPOLESTR>(lpszHelpFile));
-        create->SetHelpContext(dwHelpID);
-    }
-    IErrorInfo* info = nullptr;
-    if (SUCCEEDED(create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info))) && info) {
-        SetErrorInfo(0, info);
-        info->Release();
-    }
-    create->Release();
+    if (clsid != GUID_NULL && FAILED(ProgIDFromCLSID(clsid, &progId)))
+        progId = nullptr;
+    tqx::com::SetThreadErrorInfo(progId, lpszDesc, iid, lpszHelpFile, dwHelpID);
+    CoTaskMemFree(progId);
     return hRes;
 }
 

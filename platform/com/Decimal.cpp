@@ -589,34 +589,34 @@ STDAPI VarDecDiv(LPDECIMAL pdecLeft, LPDECIMAL pdecRight, LPDECIMAL pdecResult)
     return Pack(n, pdecResult);
 }
 
+namespace {
+
+// Drops the fraction digits beyond places, rounding as asked.
+HRESULT DecRoundTo(const DECIMAL* in, int places, Rounding mode, DECIMAL* out)
+{
+    TQX_CHECK_DEC(in);
+    if (!out || places < 0)
+        return E_INVALIDARG;
+    Num n = Unpack(*in);
+    DropDigits(n, places, mode);
+    return Pack(n, out);
+}
+
+} // namespace
+
 STDAPI VarDecRound(LPDECIMAL pdecIn, int cDecimals, LPDECIMAL pdecResult)
 {
-    TQX_CHECK_DEC(pdecIn);
-    if (!pdecResult || cDecimals < 0)
-        return E_INVALIDARG;
-    Num n = Unpack(*pdecIn);
-    DropDigits(n, cDecimals, Rounding::HalfEven);
-    return Pack(n, pdecResult);
+    return DecRoundTo(pdecIn, cDecimals, Rounding::HalfEven, pdecResult);
 }
 
 STDAPI VarDecFix(LPDECIMAL pdecIn, LPDECIMAL pdecResult)
 {
-    TQX_CHECK_DEC(pdecIn);
-    if (!pdecResult)
-        return E_INVALIDARG;
-    Num n = Unpack(*pdecIn);
-    DropDigits(n, 0, Rounding::Truncate);
-    return Pack(n, pdecResult);
+    return DecRoundTo(pdecIn, 0, Rounding::Truncate, pdecResult);
 }
 
 STDAPI VarDecInt(LPDECIMAL pdecIn, LPDECIMAL pdecResult)
 {
-    TQX_CHECK_DEC(pdecIn);
-    if (!pdecResult)
-        return E_INVALIDARG;
-    Num n = Unpack(*pdecIn);
-    DropDigits(n, 0, Rounding::Floor);
-    return Pack(n, pdecResult);
+    return DecRoundTo(pdecIn, 0, Rounding::Floor, pdecResult);
 }
 
 STDAPI VarDecNeg(LPDECIMAL pdecIn, LPDECIMAL pdecResult)

@@ -136,4 +136,25 @@ void ClearThreadErrorInfo()
     SetErrorInfo(0, nullptr);
 }
 
+void SetThreadErrorInfo(LPCOLESTR source, LPCOLESTR description, REFIID iid, LPCOLESTR helpFile, DWORD helpContext)
+{
+    ICreateErrorInfo* create = nullptr;
+    if (FAILED(CreateErrorInfo(&create)) || !create)
+        return;
+    create->SetDescription(const_cast<LPOLESTR>(description ? description : L""));
+    create->SetGUID(iid);
+    if (source)
+        create->SetSource(const_cast<LPOLESTR>(source));
+    if (helpFile) {
+        create->SetHelpFile(const_cast<LPOLESTR>(helpFile));
+        create->SetHelpContext(helpContext);
+    }
+    IErrorInfo* info = nullptr;
+    if (SUCCEEDED(create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info))) && info) {
+        SetErrorInfo(0, info);
+        info->Release();
+    }
+    create->Release();
+}
+
 } // namespace tqx::com

@@ -48,6 +48,13 @@ struct Arg {
         }
         return S_OK;
     }
+
+    // Both operands of a binary operator (the first failure wins).
+    static HRESULT LoadPair(Arg& l, const VARIANT* left, Arg& r, const VARIANT* right)
+    {
+        HRESULT hr = l.Load(left);
+        return SUCCEEDED(hr) ? r.Load(right) : hr;
+    }
 };
 
 enum Kind { kEmpty, kNull, kBool, kUI1, kI2, kI4, kI8, kR4, kR8, kCy, kDate, kDec, kBstr, kBad };
@@ -122,6 +129,13 @@ HRESULT To(const VARIANT& v, VARTYPE vt, VARIANT* out)
     return VariantChangeTypeEx(out, &v, LOCALE_USER_DEFAULT, 0, vt);
 }
 
+// Both operands in one type (the first failure wins).
+HRESULT BothTo(const VARIANT& l, const VARIANT& r, VARTYPE vt, VARIANT* a, VARIANT* b)
+{
+    HRESULT hr = To(l, vt, a);
+    return SUCCEEDED(hr) ? To(r, vt, b) : hr;
+}
+
 HRESULT Store(VARIANT* result, VARIANT& value)
 {
     HRESULT hr = VariantClear(result);
@@ -176,9 +190,9 @@ HRESULT RealResult(double x, VARTYPE vt, VARIANT* out)
     return Store(out, r);
 }
 
-HRESULT DateResult(double linear, VARIANT* out)
+// A date result, checked against the range of dates.
+HRESULT DateValueResult(DATE d, VARIANT* out)
 {
-    DATE d = tqx::OleDateFromLinear(linear);
     VARIANT r;
     VariantInit(&r);
     HRESULT hr = DateFromDouble(d, &r.date);
@@ -187,6 +201,8 @@ HRESULT DateResult(double linear, VARIANT* out)
     r.vt = VT_DATE;
     return Store(out, r);
 }
+
+HRESULT DateResult(double linear, VARIANT* out) { return DateValueResult(tqx::OleDateFromLinear(linear), out); }
 
 HRESULT CyResult(CY cy, VARIANT* out)
 {
@@ -246,6 +262,14 @@ HRESULT AsLinearDate(const VARIANT& v, double* out)
     return AsDouble(v, out);
 }
 
+// Both operands read by one of the As* readers (the first failure wins).
+template <class T>
+HRESULT Both(HRESULT (*as)(const VARIANT&, T*), const VARIANT& l, const VARIANT& r, T* a, T* b)
+{
+    HRESULT hr = as(l, a);
+    return SUCCEEDED(hr) ? as(r, b) : hr;
+}
+
 enum class Op { Add, Sub, Mul, Div };
 
 HRESULT Arith(Op op, LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIANT pvarResult)
@@ -253,9 +277,7 @@ HRESULT Arith(Op op, LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIANT pvarResu
     if (!pvarResult)
         return E_INVALIDARG;
     Arg l, r;
-    HRESULT hr = l.Load(pvarLeft);
-    if (SUCCEEDED(hr))
-        hr = r.Load(pvarRight);
+    HRESULT hr = Arg::LoadPair(l, pvarLeft, r, pvarRight);
     if (FAILED(hr))
         return hr;
     Kind kl = KindOf(l.v.vt), kr = KindOf(r.v.vt);
@@ -284,9 +306,7 @@ HRESULT Arith(Op op, LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIANT pvarResu
 
     if (vt == VT_DATE) {
         double a, b;
-        hr = AsLinearDate(l.v, &a);
-        if (SUCCEEDED(hr))
-            hr = AsLinearDate(r.v, &b);
+        hr = Both(AsLinearDate, l.v, r.v, &a, &b);
         if (FAILED(hr))
             return hr;
         if (op == Op::Sub && kl == kDate && kr == kDate)
@@ -296,9 +316,7 @@ HRESULT Arith(Op op, LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIANT pvarResu
 
     if (vt == VT_DECIMAL) {
         VARIANT a, b;
-        hr = To(l.v, VT_DECIMAL, &a);
-        if (SUCCEEDED(hr))
-            hr = To(r.v, VT_DECIMAL, &b);
+        hr = BothTo(l.v, r.v, VT_DECIMAL, &a, &b);
         if (FAILED(hr))
             return hr;
         DECIMAL d;
@@ -317,9 +335,7 @@ HRESULT Arith(Op op, LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIANT pvarResu
         bool rFloat = kr == kR4 || kr == kR8 || kr == kBstr;
         if (op == Op::Mul && (lFloat || rFloat)) {
             double a, b;
-            hr = AsDouble(l.v, &a);
-            if (SUCCEEDED(hr))
-                hr = AsDouble(r.v, &b);
+            hr = Both(AsDouble, l.v, r.v, &a, &b);
             if (SUCCEEDED(hr))
                 hr = VarCyFromR8(a * b, &out);
             return FAILED(hr) ? hr : CyResult(out, pvarResult);
@@ -335,9 +351,7 @@ HRESULT Arith(Op op, LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIANT pvarResu
             return FAILED(hr) ? hr : CyResult(out, pvarResult);
         }
         VARIANT a, b;
-        hr = To(l.v, VT_CY, &a);
-        if (SUCCEEDED(hr))
-            hr = To(r.v, VT_CY, &b);
+        hr = BothTo(l.v, r.v, VT_CY, &a, &b);
         if (FAILED(hr))
             return hr;
         switch (op) {
@@ -351,9 +365,7 @@ HRESULT Arith(Op op, LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIANT pvarResu
 
     if (IsIntegerVt(vt)) {
         i128 a, b;
-        hr = AsInt(l.v, &a);
-        if (SUCCEEDED(hr))
-            hr = AsInt(r.v, &b);
+        hr = Both(AsInt, l.v, r.v, &a, &b);
         if (FAILED(hr))
             return hr;
         i128 v = op == Op::Add ? a + b : op == Op::Sub ? a - b : a * b;
@@ -361,9 +373,7 @@ HRESULT Arith(Op op, LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIANT pvarResu
     }
 
     double a, b;
-    hr = AsDouble(l.v, &a);
-    if (SUCCEEDED(hr))
-        hr = AsDouble(r.v, &b);
+    hr = Both(AsDouble, l.v, r.v, &a, &b);
     if (FAILED(hr))
         return hr;
     double v = 0;
@@ -388,9 +398,7 @@ HRESULT IntDivide(bool modulo, LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIAN
     if (!pvarResult)
         return E_INVALIDARG;
     Arg l, r;
-    HRESULT hr = l.Load(pvarLeft);
-    if (SUCCEEDED(hr))
-        hr = r.Load(pvarRight);
+    HRESULT hr = Arg::LoadPair(l, pvarLeft, r, pvarRight);
     if (FAILED(hr))
         return hr;
     Kind kl = KindOf(l.v.vt), kr = KindOf(r.v.vt);
@@ -407,9 +415,7 @@ HRESULT IntDivide(bool modulo, LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIAN
     else if (small(kl) && small(kr))
         vt = VT_I2;
     VARIANT a, b;
-    hr = To(l.v, vt, &a);
-    if (SUCCEEDED(hr))
-        hr = To(r.v, vt, &b);
+    hr = BothTo(l.v, r.v, vt, &a, &b);
     if (FAILED(hr))
         return hr;
     auto value = [](const VARIANT& x) -> i128 {
@@ -503,15 +509,8 @@ HRESULT UnaryOp(Unary op, LPVARIANT pvarIn, LPVARIANT pvarResult)
         case Unary::Fix: x = std::trunc(x); break;
         case Unary::Int: x = std::floor(x); break;
         }
-        if (v.vt == VT_DATE) {
-            VARIANT r;
-            VariantInit(&r);
-            hr = DateFromDouble(x, &r.date);
-            if (FAILED(hr))
-                return hr;
-            r.vt = VT_DATE;
-            return Store(pvarResult, r);
-        }
+        if (v.vt == VT_DATE)
+            return DateValueResult(x, pvarResult);
         return RealResult(x, v.vt == VT_R4 ? VT_R4 : VT_R8, pvarResult);
     }
     }
@@ -595,9 +594,7 @@ STDAPI VarCat(LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIANT pvarResult)
     if (!pvarResult)
         return E_INVALIDARG;
     Arg l, r;
-    HRESULT hr = l.Load(pvarLeft);
-    if (SUCCEEDED(hr))
-        hr = r.Load(pvarRight);
+    HRESULT hr = Arg::LoadPair(l, pvarLeft, r, pvarRight);
     if (FAILED(hr))
         return hr;
     if (l.v.vt == VT_NULL && r.v.vt == VT_NULL)
@@ -637,9 +634,7 @@ STDAPI VarCat(LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIANT pvarResult)
 STDAPI VarCmp(LPVARIANT pvarLeft, LPVARIANT pvarRight, LCID lcid, ULONG dwFlags)
 {
     Arg l, r;
-    HRESULT hr = l.Load(pvarLeft);
-    if (SUCCEEDED(hr))
-        hr = r.Load(pvarRight);
+    HRESULT hr = Arg::LoadPair(l, pvarLeft, r, pvarRight);
     if (FAILED(hr))
         return hr;
     Kind kl = KindOf(l.v.vt), kr = KindOf(r.v.vt);
@@ -663,9 +658,7 @@ STDAPI VarCmp(LPVARIANT pvarLeft, LPVARIANT pvarRight, LCID lcid, ULONG dwFlags)
     auto isFloat = [](Kind k) { return k == kR4 || k == kR8 || k == kDate; };
     if (isFloat(kl) || isFloat(kr)) {
         double a, b;
-        hr = AsDouble(l.v, &a);
-        if (SUCCEEDED(hr))
-            hr = AsDouble(r.v, &b);
+        hr = Both(AsDouble, l.v, r.v, &a, &b);
         if (FAILED(hr))
             return hr;
         if (std::isnan(a) || std::isnan(b))
@@ -673,9 +666,7 @@ STDAPI VarCmp(LPVARIANT pvarLeft, LPVARIANT pvarRight, LCID lcid, ULONG dwFlags)
         return a < b ? VARCMP_LT : a > b ? VARCMP_GT : VARCMP_EQ;
     }
     VARIANT a, b;
-    hr = To(l.v, VT_DECIMAL, &a);
-    if (SUCCEEDED(hr))
-        hr = To(r.v, VT_DECIMAL, &b);
+    hr = BothTo(l.v, r.v, VT_DECIMAL, &a, &b);
     if (FAILED(hr))
         return hr;
     return VarDecCmp(&a.decVal, &b.decVal);

@@ -13,6 +13,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/tsql/Catalog.h"
 #include "platform/tsql/Compat.h"
+#include "platform/tsql/Ddl.h"
 #include "platform/tsql/Lexer.h"
 
 namespace tqx::tsql {
@@ -39,15 +40,7 @@ std::string PgIdent(const std::string& name)
         for (const char* kw : kReserved)
             if (name == kw)
                 plain = false;
-    if (plain)
-        return name;
-    std::string q = "\"";
-    for (char c : name) {
-        if (c == '"')
-            q += '"';
-        q += c;
-    }
-    return q + "\"";
+    return plain ? name : PgQuoteIdentUtf8(name);
 }
 
 bool IdentityItem(const SelectItem& item)

@@ -8,6 +8,7 @@
 #include <cwctype>
 
 #include "platform/base/CodePage.h"
+#include "platform/base/PolishText.h"
 #include "platform/tsql/Compat.h"
 #include "platform/tsql/Lexer.h"
 
@@ -16,16 +17,7 @@ namespace tqx::tsql {
 std::wstring FoldName(std::wstring_view name)
 {
     std::wstring s(name);
-    for (wchar_t& c : s)
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-    // towlower depends on the C locale; the Polish capitals are folded here
-    // whatever the locale is.
-    static const wchar_t kUpper[] = L"ĄĆĘŁŃÓŚŹŻ";
-    static const wchar_t kLower[] = L"ąćęłńóśźż";
-    for (wchar_t& c : s)
-        for (int i = 0; kUpper[i]; ++i)
-            if (c == kUpper[i])
-                c = kLower[i];
+    ToLowerInPlace(s.data(), s.size());
     return s;
 }
 

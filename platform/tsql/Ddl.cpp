@@ -18,26 +18,37 @@
 
 namespace tqx::tsql {
 
-std::string PgQuoteIdent(std::wstring_view name)
+namespace {
+
+// UTF-8 text between two quote characters, those inside doubled.
+std::string Enclose(std::string_view text, char quote)
 {
-    std::string out = "\"";
-    for (char c : WideToUtf8(name)) {
-        if (c == '"')
-            out += '"';
+    std::string out(1, quote);
+    out.reserve(text.size() + 2);
+    for (char c : text) {
+        if (c == quote)
+            out += quote;
         out += c;
     }
-    return out + "\"";
+    out += quote;
+    return out;
+}
+
+} // namespace
+
+std::string PgQuoteIdent(std::wstring_view name)
+{
+    return Enclose(WideToUtf8(name), '"');
+}
+
+std::string PgQuoteIdentUtf8(std::string_view name)
+{
+    return Enclose(name, '"');
 }
 
 std::string PgQuoteLiteral(std::wstring_view text)
 {
-    std::string out = "'";
-    for (char c : WideToUtf8(text)) {
-        if (c == '\'')
-            out += '\'';
-        out += c;
-    }
-    return out + "'";
+    return Enclose(WideToUtf8(text), '\'');
 }
 
 namespace {

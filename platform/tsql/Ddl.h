@@ -108,6 +108,8 @@ private:
 // A PostgreSQL identifier, always quoted ("pd_Uzytkownik"); embedded quotes
 // are doubled.
 PLATFORM_API std::string PgQuoteIdent(std::wstring_view name);
+// The same of a name already in UTF-8.
+PLATFORM_API std::string PgQuoteIdentUtf8(std::string_view name);
 // A PostgreSQL string literal ('it''s'); standard_conforming_strings is on.
 PLATFORM_API std::string PgQuoteLiteral(std::wstring_view text);
 

@@ -22,6 +22,7 @@
 #include "platform/tsql/BatchFlow.h"
 #include "platform/tsql/Catalog.h"
 #include "platform/tsql/Compat.h"
+#include "platform/tsql/Ddl.h"
 #include "platform/tsql/Translator.h"
 #include "platform/tsql/Types.h"
 
@@ -1663,17 +1664,6 @@ bool Session::Execute(std::wstring_view text, std::vector<Param>& params, Result
 
 namespace {
 
-std::string QuoteIdent(const std::string& name)
-{
-    std::string q = "\"";
-    for (char c : name) {
-        if (c == '"')
-            q += '"';
-        q += c;
-    }
-    return q + "\"";
-}
-
 bool SameName(const std::string& a, std::wstring_view b)
 {
     return FoldName(Utf8ToWide(a)) == FoldName(b);
@@ -1705,7 +1695,7 @@ bool Session::ExecuteProcedure(std::wstring_view name, std::vector<Param>& param
     // Named arguments: @Id matches the routine's argument id. Output-only
     // arguments of a procedure are passed as NULL, as CALL requires.
     std::string sql = routine->kind == 'p' ? "CALL " : "SELECT * FROM ";
-    sql += QuoteIdent(routine->schema) + "." + QuoteIdent(routine->name) + "(";
+    sql += PgQuoteIdentUtf8(routine->schema) + "." + PgQuoteIdentUtf8(routine->name) + "(";
     std::vector<std::string> values;
     std::vector<bool> nulls;
     bool first = true;
@@ -1727,7 +1717,7 @@ bool Session::ExecuteProcedure(std::wstring_view name, std::vector<Param>& param
         if (!first)
             sql += ", ";
         first = false;
-        sql += QuoteIdent(a.name) + " => $" + std::to_string(values.size() + 1);
+        sql += PgQuoteIdentUtf8(a.name) + " => $" + std::to_string(values.size() + 1);
         bool isNull = !given || given->value.IsNull() || given->direction == ParamDirection::Output;
         values.push_back(isNull ? std::string() : ValueToPgText(given->value));
         nulls.push_back(isNull);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/base/CodePage.h"
+#include "platform/base/OleText.h"
 #include "platform/tsql/Ast.h"
 #include "platform/tsql/Compat.h"
 #include "platform/tsql/Lexer.h"
@@ -615,31 +616,6 @@ const char* SupportViewsDropSql()
 
 namespace {
 
-// Days from 1970-01-01 of a civil date, and back (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
-{
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-void CivilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d)
-{
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    y = static_cast<int64_t>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp + (mp < 10 ? 3 : -9);
-    y += m <= 2;
-}
-
 constexpr int64_t kOleEpochDays = -25569; // 1899-12-30 counted from 1970-01-01
 
 std::string CurrencyText(int64_t scaled)
@@ -713,11 +689,10 @@ std::string OleDateToText(double date)
         ms -= 86400000;
         days += date < 0 ? -1 : 1;
     }
-    int64_t y;
-    unsigned m, d;
+    int y, m, d;
     CivilFromDays(days + kOleEpochDays, y, m, d);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04lld-%02u-%02u %02lld:%02lld:%02lld.%03lld", static_cast<long long>(y), m, d,
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02lld:%02lld:%02lld.%03lld", y, m, d,
                   static_cast<long long>(ms / 3600000), static_cast<long long>(ms / 60000 % 60),
                   static_cast<long long>(ms / 1000 % 60), static_cast<long long>(ms % 1000));
     return buf;
@@ -731,7 +706,7 @@ bool OleDateFromText(std::string_view text, double& date)
     int n = std::sscanf(s.c_str(), "%d-%d-%d %d:%d:%lf", &y, &mo, &d, &h, &mi, &sec);
     if (n < 3 || mo < 1 || mo > 12 || d < 1 || d > 31)
         return false;
-    int64_t days = DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) - kOleEpochDays;
+    int64_t days = DaysFromCivil(y, mo, d) - kOleEpochDays;
     double frac = (h * 3600.0 + mi * 60.0 + sec) / 86400.0;
     date = days >= 0 ? static_cast<double>(days) + frac : static_cast<double>(days) - frac;
     return true;

@@ -216,19 +216,11 @@ UINT Measure(HWND hwnd, int item, UINT height)
 
 void DeleteNotify(HWND hwnd, ComboState* s, int index)
 {
-    if (!OwnerDraw(hwnd))
-        return;
-    DELETEITEMSTRUCT dis{};
-    dis.CtlType = ODT_COMBOBOX;
-    dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-    dis.itemID = static_cast<UINT>(index);
-    dis.hwndItem = hwnd;
-    dis.itemData = s->list.items[static_cast<size_t>(index)].data;
-    if (HWND parent = GetParent(hwnd))
-        SendMessageW(parent, WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    if (OwnerDraw(hwnd))
+        s->list.NotifyDelete(hwnd, index);
 }
 
-LRESULT AddItem(HWND hwnd, ComboState* s, int index, LPARAM value)
+LRESULT AddItem(HWND hwnd, ComboState* s, int index, LPARAM value, bool inOrder)
 {
     std::wstring converted;
     if (s->list.hasStrings && value) {
@@ -239,7 +231,7 @@ LRESULT AddItem(HWND hwnd, ComboState* s, int index, LPARAM value)
             tqx::ToLowerInPlace(converted.data(), converted.size());
         value = reinterpret_cast<LPARAM>(converted.c_str());
     }
-    int at = s->list.Insert(hwnd, index, value);
+    int at = s->list.Insert(hwnd, index, value, inOrder);
     if (at < 0)
         return CB_ERR;
     if (s->sel >= at && s->list.Count() > 1)
@@ -369,16 +361,11 @@ LRESULT ComboProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE:
         return DialogCode(hwnd, s, lParam, 0);
     case CB_ADDSTRING:
-        return AddItem(hwnd, s, -1, lParam);
-    case CB_INSERTSTRING: {
+        return AddItem(hwnd, s, -1, lParam, true);
+    case CB_INSERTSTRING:
         if (index < -1 || index > n)
             return CB_ERR;
-        bool sorted = s->list.sorted;
-        s->list.sorted = false;
-        LRESULT r = AddItem(hwnd, s, index, lParam);
-        s->list.sorted = sorted;
-        return r;
-    }
+        return AddItem(hwnd, s, index, lParam, false);
     case CB_DELETESTRING:
         if (!s->list.Valid(index))
             return CB_ERR;

@@ -106,6 +106,10 @@ inline std::wstring WindowText(HWND hwnd)
 // The mnemonic character of a text ("&Zapisz" gives 'Z'), upper case; 0 when none.
 wchar_t Mnemonic(const std::wstring& text);
 
+// The cell height of FONT (the DC's default font when null) in the control's
+// DC; FALLBACK when it cannot be measured.
+int FontHeight(HWND hwnd, HFONT font, int fallback);
+
 // Registers a standard class (a global class, CS_DBLCLKS, state pointer in
 // the extra bytes).
 void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT style = 0, int extra = kStateExtra);
@@ -150,10 +154,13 @@ struct ItemList {
 
     int Count() const { return static_cast<int>(items.size()); }
     bool Valid(LPARAM index) const { return index >= 0 && index < static_cast<LPARAM>(items.size()); }
-    // Where a new item goes: at INDEX (-1: the end), or in sorted order
-    // (Polish alphabetical order without case; WM_COMPAREITEM to the parent
-    // for owner-drawn items without strings). Returns the index or -1.
-    int Insert(HWND owner, int index, LPARAM value);
+    // Where a new item goes: in sorted order when IN_ORDER and the list is
+    // sorted (Polish alphabetical order without case; WM_COMPAREITEM to the
+    // parent for owner-drawn items without strings), otherwise at INDEX
+    // (-1: the end). Returns the index or -1.
+    int Insert(HWND owner, int index, LPARAM value, bool inOrder);
+    // WM_DELETEITEM to the owner's parent for item INDEX of an owner-drawn list.
+    void NotifyDelete(HWND owner, int index) const;
     // LB_FINDSTRING / LB_FINDSTRINGEXACT: after START (wrapping round), a
     // prefix or a whole text without case; item data for lists without strings.
     int Find(int start, LPARAM value, bool exact) const;

@@ -13,6 +13,7 @@
 #include "platform/win/FontModel.h"
 #include "platform/win/Headless.h"
 #include "platform/win/Resource.h"
+#include "platform/win/WinInternal.h"
 #include "platform/win/WinMenu.h"
 
 namespace tqx::ctl {
@@ -317,16 +318,6 @@ bool TemplateFrom(HINSTANCE inst, LPCWSTR name, DialogTemplateData& t)
     return ParseDialogTemplate(LockResource(data), SizeofResource(inst, res), t);
 }
 
-std::wstring WideName(LPCSTR name)
-{
-    return name && !IS_INTRESOURCE(name) ? tqx::Utf8ToWide(name) : std::wstring();
-}
-
-LPCWSTR NameArg(LPCSTR name, const std::wstring& wide)
-{
-    return name && !IS_INTRESOURCE(name) ? wide.c_str() : reinterpret_cast<LPCWSTR>(name);
-}
-
 INT_PTR RunModal(HINSTANCE inst, const DialogTemplateData& t, HWND parent, DLGPROC proc, LPARAM param)
 {
     HWND owner = parent ? GetAncestor(parent, GA_ROOT) : nullptr;
@@ -431,8 +422,8 @@ HWND CreateDialogParamW(HINSTANCE hInstance, LPCWSTR templateName, HWND parent, 
 
 HWND CreateDialogParamA(HINSTANCE hInstance, LPCSTR templateName, HWND parent, DLGPROC dialogFunc, LPARAM initParam)
 {
-    std::wstring wide = WideName(templateName);
-    return CreateDialogParamW(hInstance, NameArg(templateName, wide), parent, dialogFunc, initParam);
+    return CreateDialogParamW(hInstance, tqx::win::detail::WideName(templateName).get(), parent, dialogFunc,
+                              initParam);
 }
 
 INT_PTR DialogBoxIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW dlgTemplate, HWND parent, DLGPROC dialogFunc,
@@ -462,8 +453,7 @@ INT_PTR DialogBoxParamW(HINSTANCE hInstance, LPCWSTR templateName, HWND parent, 
 
 INT_PTR DialogBoxParamA(HINSTANCE hInstance, LPCSTR templateName, HWND parent, DLGPROC dialogFunc, LPARAM initParam)
 {
-    std::wstring wide = WideName(templateName);
-    return DialogBoxParamW(hInstance, NameArg(templateName, wide), parent, dialogFunc, initParam);
+    return DialogBoxParamW(hInstance, tqx::win::detail::WideName(templateName).get(), parent, dialogFunc, initParam);
 }
 
 BOOL EndDialog(HWND hDlg, INT_PTR result)

@@ -101,7 +101,7 @@ bool Mnemonic(HWND dlg, HWND focus, wchar_t ch)
         GetClassNameW(c, cls, 16);
         if (tqx::CompareNoCase(cls, L"Static") == 0 && (Style(c) & SS_NOPREFIX))
             continue;
-        if (Upper(tqx::ctl::Mnemonic(WindowText(c))) != wanted)
+        if (tqx::ctl::Mnemonic(WindowText(c)) != wanted)
             continue;
         if (code & DLGC_BUTTON) {
             if (!IsPush(code))
@@ -187,6 +187,18 @@ void SetDialogFocus(HWND dlg, HWND target, bool selectText)
     if (selectText && (code & DLGC_HASSETSEL))
         SendMessageW(target, EM_SETSEL, 0, -1);
     RememberDialogFocus(dlg, target);
+}
+
+int FontHeight(HWND hwnd, HFONT font, int fallback)
+{
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    TEXTMETRICW tm{};
+    bool measured = GetTextMetricsW(dc, &tm) && tm.tmHeight > 0;
+    if (old)
+        SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    return measured ? tm.tmHeight : fallback;
 }
 
 void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT style, int extra)

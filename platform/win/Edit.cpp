@@ -361,25 +361,13 @@ int TextWidth(HWND hwnd, EditState* s, const std::wstring& text)
     HGDIOBJ old = s->font ? SelectObject(dc, s->font) : nullptr;
     SIZE sz{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &sz);
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
     if (old)
         SelectObject(dc, old);
     ReleaseDC(hwnd, dc);
     return sz.cx;
 }
 
-int LineHeight(HWND hwnd, EditState* s)
-{
-    HDC dc = GetDC(hwnd);
-    HGDIOBJ old = s->font ? SelectObject(dc, s->font) : nullptr;
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    if (old)
-        SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return tm.tmHeight > 0 ? tm.tmHeight : 13;
-}
+int LineHeight(HWND hwnd, EditState* s) { return FontHeight(hwnd, s->font, 13); }
 
 std::wstring Shown(HWND hwnd, EditState* s, const std::wstring& text)
 {

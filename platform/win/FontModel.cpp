@@ -1,8 +1,8 @@
 // The fixed font model (see FontModel.h): one table of advance widths for
 // the dialog font at its reference size, scaled for the others.
 #include <cmath>
-#include <cwctype>
 
+#include "platform/base/PolishText.h"
 #include "platform/win/FontModel.h"
 
 namespace tqx::win {
@@ -47,11 +47,9 @@ int ReferenceWidth(wchar_t ch)
     return 6;
 }
 
-bool FixedFace(const std::wstring& face)
+bool FixedFace(std::wstring f)
 {
-    std::wstring f;
-    for (wchar_t c : face)
-        f += static_cast<wchar_t>(std::towlower(c));
+    tqx::ToLowerInPlace(f.data(), f.size());
     return f == L"courier" || f == L"courier new" || f == L"lucida console" || f == L"consolas" ||
            f == L"fixedsys" || f == L"terminal" || f == L"dejavu sans mono" || f == L"liberation mono";
 }

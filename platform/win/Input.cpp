@@ -39,13 +39,9 @@ HWND SetFocus(HWND hWnd)
     ThreadQueue& q = CurrentQueue();
     HWND old = GetFocus();
     if (hWnd) {
-        WindowPtr w = FindOrFail(hWnd);
+        WindowPtr w = FindOwnOrFail(hWnd);
         if (!w)
             return nullptr;
-        if (w->threadId != GetCurrentThreadId()) {
-            SetLastError(ERROR_ACCESS_DENIED);
-            return nullptr;
-        }
         // A window inside a minimised or disabled top-level window cannot take the focus.
         {
             Lock lock(UserLock());
@@ -189,13 +185,8 @@ HWND SetActiveWindow(HWND hWnd)
 {
     HWND old = GetActiveWindow();
     if (hWnd) {
-        WindowPtr w = FindOrFail(hWnd);
-        if (!w)
+        if (!FindOwnOrFail(hWnd))
             return nullptr;
-        if (w->threadId != GetCurrentThreadId()) {
-            SetLastError(ERROR_ACCESS_DENIED);
-            return nullptr;
-        }
         hWnd = TopLevelOf(hWnd);
     }
     SetActiveInternal(hWnd, false);

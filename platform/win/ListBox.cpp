@@ -10,14 +10,14 @@
 
 namespace tqx::ctl {
 
-int ItemList::Insert(HWND owner, int index, LPARAM value)
+int ItemList::Insert(HWND owner, int index, LPARAM value, bool inOrder)
 {
     ListItem item;
     if (hasStrings)
         item.text = value ? reinterpret_cast<LPCWSTR>(value) : L"";
     else
         item.data = static_cast<ULONG_PTR>(value);
-    if (index < 0 && sorted) {
+    if (inOrder && sorted) {
         // After the last item that does not sort after the new one.
         size_t pos = items.size();
         for (size_t i = 0; i < items.size(); ++i) {
@@ -54,6 +54,18 @@ int ItemList::Insert(HWND owner, int index, LPARAM value)
     }
     items.insert(items.begin() + index, std::move(item));
     return index;
+}
+
+void ItemList::NotifyDelete(HWND owner, int index) const
+{
+    DELETEITEMSTRUCT dis{};
+    dis.CtlType = ctlType;
+    dis.CtlID = static_cast<UINT>(GetDlgCtrlID(owner));
+    dis.itemID = static_cast<UINT>(index);
+    dis.hwndItem = owner;
+    dis.itemData = items[static_cast<size_t>(index)].data;
+    if (HWND parent = GetParent(owner))
+        SendMessageW(parent, WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
 }
 
 int ItemList::Find(int start, LPARAM value, bool exact) const
@@ -149,16 +161,8 @@ UINT MeasureItem(HWND hwnd, int index, ULONG_PTR data, UINT height)
 
 void DeleteItemNotify(HWND hwnd, ListBoxState* s, int index)
 {
-    if (!OwnerDraw(hwnd))
-        return;
-    DELETEITEMSTRUCT dis{};
-    dis.CtlType = ODT_LISTBOX;
-    dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-    dis.itemID = static_cast<UINT>(index);
-    dis.hwndItem = hwnd;
-    dis.itemData = s->list.items[static_cast<size_t>(index)].data;
-    if (HWND parent = GetParent(hwnd))
-        SendMessageW(parent, WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    if (OwnerDraw(hwnd))
+        s->list.NotifyDelete(hwnd, index);
 }
 
 int ItemAt(HWND hwnd, ListBoxState* s, int y, bool* outside)
@@ -376,9 +380,9 @@ void Paint(HWND hwnd, ListBoxState* s)
     EndPaint(hwnd, &ps);
 }
 
-LRESULT AddItem(HWND hwnd, ListBoxState* s, int index, LPARAM value)
+LRESULT AddItem(HWND hwnd, ListBoxState* s, int index, LPARAM value, bool inOrder)
 {
-    int at = s->list.Insert(hwnd, index, value);
+    int at = s->list.Insert(hwnd, index, value, inOrder);
     if (at < 0)
         return LB_ERR;
     if (!MultiSel(hwnd) && s->sel >= at && s->list.Count() > 1)
@@ -386,8 +390,6 @@ LRESULT AddItem(HWND hwnd, ListBoxState* s, int index, LPARAM value)
     if (Style(hwnd) & LBS_OWNERDRAWVARIABLE)
         s->list.items[static_cast<size_t>(at)].height =
             MeasureItem(hwnd, at, s->list.items[static_cast<size_t>(at)].data, s->itemHeight);
-    else if (OwnerDraw(hwnd) && !s->list.hasStrings)
-        s->list.items[static_cast<size_t>(at)].data = static_cast<ULONG_PTR>(value);
     InvalidateRect(hwnd, nullptr, TRUE);
     return at;
 }
@@ -421,17 +423,11 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case LB_ADDSTRING:
-        return AddItem(hwnd, s, -1, lParam);
+        return AddItem(hwnd, s, -1, lParam, true);
     case LB_INSERTSTRING:
         if (index < -1 || index > n)
             return LB_ERR;
-        {
-            bool sorted = s->list.sorted;
-            s->list.sorted = false;
-            LRESULT r = AddItem(hwnd, s, index, lParam);
-            s->list.sorted = sorted;
-            return r;
-        }
+        return AddItem(hwnd, s, index, lParam, false);
     case LB_DELETESTRING:
         if (!s->list.Valid(index))
             return LB_ERR;
@@ -697,16 +693,8 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SETFONT:
         s->font = reinterpret_cast<HFONT>(wParam);
-        if (!OwnerDraw(hwnd)) {
-            HDC dc = GetDC(hwnd);
-            HGDIOBJ old = s->font ? SelectObject(dc, s->font) : nullptr;
-            TEXTMETRICW tm{};
-            if (GetTextMetricsW(dc, &tm) && tm.tmHeight > 0)
-                s->itemHeight = static_cast<UINT>(tm.tmHeight);
-            if (old)
-                SelectObject(dc, old);
-            ReleaseDC(hwnd, dc);
-        }
+        if (!OwnerDraw(hwnd))
+            s->itemHeight = static_cast<UINT>(FontHeight(hwnd, s->font, static_cast<int>(s->itemHeight)));
         if (LOWORD(lParam))
             InvalidateRect(hwnd, nullptr, TRUE);
         return 0;

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "platform/base/CodePage.h"
+#include "platform/win/WinInternal.h"
 
 namespace {
 
@@ -454,12 +455,7 @@ int GetMenuStringA(HMENU hMenu, UINT idItem, LPSTR buffer, int maxCount, UINT fl
     std::string s = tqx::WideToUtf8(w);
     if (!buffer || maxCount <= 0)
         return static_cast<int>(s.size());
-    size_t n = std::min(s.size(), static_cast<size_t>(maxCount - 1));
-    while (n > 0 && n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
-        --n;
-    s.copy(buffer, n);
-    buffer[n] = 0;
-    return static_cast<int>(n);
+    return static_cast<int>(tqx::win::detail::CopyUtf8Out(s, buffer, static_cast<size_t>(maxCount)));
 }
 
 UINT GetMenuState(HMENU hMenu, UINT id, UINT flags)

@@ -4,7 +4,6 @@
 // WM_QUIT, WM_PAINT, WM_TIMER), TranslateMessage, DispatchMessage, timers over
 // the platform clock, registered messages and the hook chains.
 #include <algorithm>
-#include <cwctype>
 
 #include "platform/base/Clock.h"
 #include "platform/base/Sync.h"
@@ -218,9 +217,7 @@ UINT RegisterAtomName(const std::wstring& name)
 {
     static std::map<std::wstring, UINT> atoms;
     static UINT next = 0xC000;
-    std::wstring key = name;
-    for (auto& c : key)
-        c = static_cast<wchar_t>(std::towlower(c));
+    std::wstring key = NameKey(name);
     Lock lock(UserLock());
     auto it = atoms.find(key);
     if (it != atoms.end())
@@ -343,13 +340,7 @@ LRESULT SendMessageA(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         std::wstring buf(static_cast<size_t>(std::max<LRESULT>(len, 0)) + 1, L'\0');
         LRESULT got = SendMessageInternal(hWnd, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()));
         std::string n = Narrow(buf.c_str(), static_cast<int>(std::max<LRESULT>(got, 0)));
-        size_t cap = static_cast<size_t>(wParam) - 1;
-        size_t cut = std::min(cap, n.size());
-        while (cut > 0 && cut < n.size() && (static_cast<unsigned char>(n[cut]) & 0xC0) == 0x80)
-            --cut;
-        std::memcpy(out, n.data(), cut);
-        out[cut] = 0;
-        return static_cast<LRESULT>(cut);
+        return static_cast<LRESULT>(CopyUtf8Out(n, out, static_cast<size_t>(wParam)));
     }
     case WM_GETTEXTLENGTH: {
         LRESULT len = SendMessageInternal(hWnd, WM_GETTEXTLENGTH, 0, 0);
@@ -533,13 +524,9 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR idEvent, UINT elapse, TIMERPROC timerFunc)
 {
     std::shared_ptr<ThreadQueue> q;
     if (hWnd) {
-        WindowPtr w = FindOrFail(hWnd);
+        WindowPtr w = FindOwnOrFail(hWnd);
         if (!w)
             return 0;
-        if (w->threadId != GetCurrentThreadId()) {
-            SetLastError(ERROR_ACCESS_DENIED);
-            return 0;
-        }
         q = QueueOf(w->threadId);
     } else {
         q = QueueOf(GetCurrentThreadId());

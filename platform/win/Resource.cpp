@@ -13,6 +13,7 @@
 #include "platform/base/Path.h"
 #include "platform/base/PolishText.h"
 #include "platform/win/ResourceScript.h"
+#include "platform/win/WinInternal.h"
 #include "platform/win/WinMenu.h"
 
 namespace tqx {
@@ -236,17 +237,8 @@ HRSRC FindResourceW(HMODULE hModule, LPCWSTR lpName, LPCWSTR lpType)
 
 HRSRC FindResourceA(HMODULE hModule, LPCSTR lpName, LPCSTR lpType)
 {
-    std::wstring name, type;
-    LPCWSTR n = reinterpret_cast<LPCWSTR>(lpName), t = reinterpret_cast<LPCWSTR>(lpType);
-    if (lpName && !IS_INTRESOURCE(lpName)) {
-        name = tqx::Utf8ToWide(lpName);
-        n = name.c_str();
-    }
-    if (lpType && !IS_INTRESOURCE(lpType)) {
-        type = tqx::Utf8ToWide(lpType);
-        t = type.c_str();
-    }
-    return FindResourceExW(hModule, t, n, 0);
+    using tqx::win::detail::WideName;
+    return FindResourceExW(hModule, WideName(lpType).get(), WideName(lpName).get(), 0);
 }
 
 HGLOBAL LoadResource(HMODULE, HRSRC hResInfo)
@@ -316,14 +308,8 @@ int LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax)
         }
         text = *s;
     }
-    std::string utf8 = tqx::WideToUtf8(text);
-    size_t n = std::min(utf8.size(), static_cast<size_t>(cchBufferMax - 1));
-    // Never cut a character in two.
-    while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
-        --n;
-    utf8.copy(lpBuffer, n);
-    lpBuffer[n] = 0;
-    return static_cast<int>(n);
+    return static_cast<int>(
+        tqx::win::detail::CopyUtf8Out(tqx::WideToUtf8(text), lpBuffer, static_cast<size_t>(cchBufferMax)));
 }
 
 HMENU LoadMenuW(HINSTANCE hInstance, LPCWSTR lpMenuName)
@@ -347,9 +333,7 @@ HMENU LoadMenuW(HINSTANCE hInstance, LPCWSTR lpMenuName)
 
 HMENU LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName)
 {
-    if (lpMenuName && !IS_INTRESOURCE(lpMenuName))
-        return LoadMenuW(hInstance, tqx::Utf8ToWide(lpMenuName).c_str());
-    return LoadMenuW(hInstance, reinterpret_cast<LPCWSTR>(lpMenuName));
+    return LoadMenuW(hInstance, tqx::win::detail::WideName(lpMenuName).get());
 }
 
 HACCEL LoadAcceleratorsW(HINSTANCE hInstance, LPCWSTR lpTableName)
@@ -381,7 +365,5 @@ HACCEL LoadAcceleratorsW(HINSTANCE hInstance, LPCWSTR lpTableName)
 
 HACCEL LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName)
 {
-    if (lpTableName && !IS_INTRESOURCE(lpTableName))
-        return LoadAcceleratorsW(hInstance, tqx::Utf8ToWide(lpTableName).c_str());
-    return LoadAcceleratorsW(hInstance, reinterpret_cast<LPCWSTR>(lpTableName));
+    return LoadAcceleratorsW(hInstance, tqx::win::detail::WideName(lpTableName).get());
 }

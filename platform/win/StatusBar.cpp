@@ -46,14 +46,7 @@ RECT PartRect(HWND hwnd, StatusState* s, size_t i)
 
 int BarHeight(HWND hwnd, StatusState* s)
 {
-    HDC dc = GetDC(hwnd);
-    HGDIOBJ old = s->font ? SelectObject(dc, s->font) : nullptr;
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    if (old)
-        SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return std::max<int>((tm.tmHeight > 0 ? tm.tmHeight : 13) + 8, s->minHeight);
+    return std::max<int>(FontHeight(hwnd, s->font, 13) + 8, s->minHeight);
 }
 
 LRESULT TextResult(const Part& p) { return MAKELRESULT(static_cast<WORD>(p.text.size()), static_cast<WORD>(p.type)); }

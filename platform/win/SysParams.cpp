@@ -338,10 +338,7 @@ HCURSOR LoadCursorW(HINSTANCE hInstance, LPCWSTR cursorName)
 
 HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR cursorName)
 {
-    if (IS_INTRESOURCE(cursorName))
-        return LoadCursorW(hInstance, reinterpret_cast<LPCWSTR>(cursorName));
-    std::wstring w = Widen(cursorName);
-    return LoadCursorW(hInstance, w.c_str());
+    return LoadCursorW(hInstance, WideName(cursorName).get());
 }
 
 HICON LoadIconW(HINSTANCE hInstance, LPCWSTR iconName)
@@ -363,10 +360,7 @@ HICON LoadIconW(HINSTANCE hInstance, LPCWSTR iconName)
 
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR iconName)
 {
-    if (IS_INTRESOURCE(iconName))
-        return LoadIconW(hInstance, reinterpret_cast<LPCWSTR>(iconName));
-    std::wstring w = Widen(iconName);
-    return LoadIconW(hInstance, w.c_str());
+    return LoadIconW(hInstance, WideName(iconName).get());
 }
 
 static bool IsIconHandle(HICON h)

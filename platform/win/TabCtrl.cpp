@@ -33,14 +33,7 @@ int RowHeight(HWND hwnd, TabState* s)
 {
     if (s->fixedSize.cy > 0)
         return s->fixedSize.cy;
-    HDC dc = GetDC(hwnd);
-    HGDIOBJ old = s->font ? SelectObject(dc, s->font) : nullptr;
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    if (old)
-        SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return (tm.tmHeight > 0 ? tm.tmHeight : 13) + 2 * s->padding.cy + 2;
+    return FontHeight(hwnd, s->font, 13) + 2 * s->padding.cy + 2;
 }
 
 RECT ItemRect(HWND hwnd, TabState* s, int index)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win/WinGdi.h"
@@ -98,6 +99,9 @@ using WindowPtr = std::shared_ptr<Window>;
 // asked) for unknown or destroyed handles.
 WindowPtr Find(HWND hwnd);
 WindowPtr FindOrFail(HWND hwnd);
+// A window the calling thread owns; otherwise null with the last error set
+// (ERROR_INVALID_WINDOW_HANDLE, or ERROR_ACCESS_DENIED for another thread's).
+WindowPtr FindOwnOrFail(HWND hwnd);
 HWND NewHandle(const WindowPtr& w);
 void FreeHandle(HWND hwnd);
 std::vector<WindowPtr> AllWindows();
@@ -105,6 +109,8 @@ std::vector<HWND>& TopLevelOrder(); // z-order of top-level windows, topmost fir
 
 // Classes
 std::shared_ptr<WindowClass> FindClass(const std::wstring& name, HINSTANCE inst);
+// Class, property and atom names are found without case: the lookup key of a name.
+std::wstring NameKey(std::wstring name);
 std::wstring ClassKey(LPCWSTR nameOrAtom);
 
 // The procedure a message goes to, with the hooks around it.
@@ -199,6 +205,26 @@ void ForgetWindowDCs(HWND hwnd);
 // Text conversion
 std::wstring Widen(const char* s, int len = -1);
 std::string Narrow(const wchar_t* s, int len = -1);
+// The narrow calls' copy into a caller's buffer of CAPACITY bytes: at most
+// capacity - 1 bytes, never cutting a UTF-8 sequence in two, and a
+// terminator; returns the bytes copied (0 when there is no room at all).
+size_t CopyUtf8Out(std::string_view utf8, char* buffer, size_t capacity);
+// A name argument of a narrow call as its wide twin takes it: text is
+// converted from UTF-8; an integer resource or atom (MAKEINTRESOURCE,
+// MAKEINTATOM) or null is passed on unchanged.
+class WideName {
+public:
+    explicit WideName(LPCSTR name) : m_name(name)
+    {
+        if (!IS_INTRESOURCE(name))
+            m_text = Widen(name);
+    }
+    LPCWSTR get() const { return IS_INTRESOURCE(m_name) ? reinterpret_cast<LPCWSTR>(m_name) : m_text.c_str(); }
+
+private:
+    LPCSTR m_name;
+    std::wstring m_text;
+};
 
 // Shared between the source files
 UINT RegisterAtomName(const std::wstring& name);

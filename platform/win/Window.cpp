@@ -2,9 +2,9 @@
 // and destruction with the messages Windows sends on the way, window longs,
 // properties, text and the window tree.
 #include <algorithm>
-#include <cwctype>
 
 #include "platform/base/CodePage.h"
+#include "platform/base/PolishText.h"
 #include "platform/base/Sync.h"
 #include "platform/win/Headless.h"
 #include "platform/win/WinInternal.h"
@@ -29,6 +29,18 @@ std::string Narrow(const wchar_t* s, int len)
     if (!s)
         return {};
     return tqx::WideToUtf8(len < 0 ? std::wstring_view(s) : std::wstring_view(s, static_cast<size_t>(len)));
+}
+
+size_t CopyUtf8Out(std::string_view utf8, char* buffer, size_t capacity)
+{
+    if (!buffer || capacity == 0)
+        return 0;
+    size_t n = std::min(utf8.size(), capacity - 1);
+    while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
+        --n;
+    utf8.copy(buffer, n);
+    buffer[n] = 0;
+    return n;
 }
 
 // ---- Handle table -----------------------------------------------------------
@@ -122,6 +134,16 @@ WindowPtr FindOrFail(HWND hwnd)
     return w;
 }
 
+WindowPtr FindOwnOrFail(HWND hwnd)
+{
+    WindowPtr w = FindOrFail(hwnd);
+    if (w && w->threadId != GetCurrentThreadId()) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    return w;
+}
+
 std::vector<WindowPtr> AllWindows()
 {
     Lock lock(UserLock());
@@ -147,14 +169,13 @@ ClassTable& Classes()
     return t;
 }
 
-std::wstring Lower(std::wstring s)
-{
-    for (auto& c : s)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return s;
-}
-
 } // namespace
+
+std::wstring NameKey(std::wstring name)
+{
+    tqx::ToLowerInPlace(name.data(), name.size());
+    return name;
+}
 
 std::wstring ClassKey(LPCWSTR nameOrAtom)
 {
@@ -164,9 +185,9 @@ std::wstring ClassKey(LPCWSTR nameOrAtom)
         ATOM atom = static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(nameOrAtom));
         Lock lock(UserLock());
         auto it = Classes().byAtom.find(atom);
-        return it == Classes().byAtom.end() ? std::wstring() : Lower(it->second->name);
+        return it == Classes().byAtom.end() ? std::wstring() : NameKey(it->second->name);
     }
-    return Lower(nameOrAtom);
+    return NameKey(nameOrAtom);
 }
 
 std::shared_ptr<WindowClass> FindClass(const std::wstring& key, HINSTANCE)
@@ -257,9 +278,7 @@ static ATOM RegisterClassInternal(const WNDCLASSEXW& wc, bool unicode)
     std::wstring name = IS_INTRESOURCE(wc.lpszClassName)
                             ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(wc.lpszClassName))
                             : std::wstring(wc.lpszClassName);
-    std::wstring key = name;
-    for (auto& c : key)
-        c = static_cast<wchar_t>(std::towlower(c));
+    std::wstring key = NameKey(name);
     Lock lock(UserLock());
     auto& t = Classes();
     if (t.byName.count(key)) {
@@ -307,14 +326,9 @@ ATOM RegisterClassExA(const WNDCLASSEXA* wc)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    std::wstring name = IS_INTRESOURCE(wc->lpszClassName) ? std::wstring() : Widen(wc->lpszClassName);
-    std::wstring menu = (wc->lpszMenuName && !IS_INTRESOURCE(wc->lpszMenuName)) ? Widen(wc->lpszMenuName) : L"";
+    WideName name(wc->lpszClassName), menu(wc->lpszMenuName);
     WNDCLASSEXW w{sizeof(WNDCLASSEXW), wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance,
-                  wc->hIcon, wc->hCursor, wc->hbrBackground, nullptr, nullptr, wc->hIconSm};
-    w.lpszClassName = IS_INTRESOURCE(wc->lpszClassName) ? reinterpret_cast<LPCWSTR>(wc->lpszClassName) : name.c_str();
-    w.lpszMenuName = !wc->lpszMenuName ? nullptr
-                     : IS_INTRESOURCE(wc->lpszMenuName) ? reinterpret_cast<LPCWSTR>(wc->lpszMenuName)
-                                                        : menu.c_str();
+                  wc->hIcon, wc->hCursor, wc->hbrBackground, menu.get(), name.get(), wc->hIconSm};
     return RegisterClassInternal(w, false);
 }
 
@@ -361,9 +375,7 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE)
 
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE hInstance)
 {
-    if (IS_INTRESOURCE(className))
-        return UnregisterClassW(reinterpret_cast<LPCWSTR>(className), hInstance);
-    return UnregisterClassW(Widen(className).c_str(), hInstance);
+    return UnregisterClassW(WideName(className).get(), hInstance);
 }
 
 static std::shared_ptr<WindowClass> LookupClass(LPCWSTR className)
@@ -406,10 +418,9 @@ BOOL GetClassInfoExA(HINSTANCE inst, LPCSTR className, WNDCLASSEXA* wc)
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    std::wstring name = IS_INTRESOURCE(className) ? std::wstring() : Widen(className);
     WNDCLASSEXW w{};
     w.cbSize = sizeof(w);
-    BOOL ok = GetClassInfoExW(inst, IS_INTRESOURCE(className) ? reinterpret_cast<LPCWSTR>(className) : name.c_str(), &w);
+    BOOL ok = GetClassInfoExW(inst, WideName(className).get(), &w);
     if (!ok)
         return FALSE;
     // The narrow names point into per-class storage kept for the process.
@@ -478,13 +489,7 @@ static int CopyOutA(const std::wstring& s, LPSTR buffer, int maxCount)
     if (!buffer || maxCount <= 0)
         return 0;
     std::string n = Narrow(s.c_str(), static_cast<int>(s.size()));
-    int len = std::min<int>(static_cast<int>(n.size()), maxCount - 1);
-    // Never cut a UTF-8 sequence in half.
-    while (len > 0 && len < static_cast<int>(n.size()) && (static_cast<unsigned char>(n[len]) & 0xC0) == 0x80)
-        --len;
-    std::copy_n(n.data(), len, buffer);
-    buffer[len] = 0;
-    return len;
+    return static_cast<int>(CopyUtf8Out(n, buffer, static_cast<size_t>(maxCount)));
 }
 
 int GetClassNameW(HWND hWnd, LPWSTR buffer, int maxCount)
@@ -832,10 +837,9 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menu, HINSTANCE hInstance, LPVOID param)
 {
-    std::wstring cls = IS_INTRESOURCE(className) ? std::wstring() : Widen(className);
+    WideName cls(className);
     std::wstring name = windowName ? Widen(windowName) : std::wstring();
-    return CreateWindowInternal(exStyle, IS_INTRESOURCE(className) ? reinterpret_cast<LPCWSTR>(className) : cls.c_str(),
-                                windowName ? name.c_str() : nullptr, style, x, y, width, height, parent, menu,
+    return CreateWindowInternal(exStyle, cls.get(), windowName ? name.c_str() : nullptr, style, x, y, width, height, parent, menu,
                                 hInstance, param, false);
 }
 
@@ -902,13 +906,9 @@ static void FreeTree(HWND hwnd)
 
 BOOL DestroyWindow(HWND hWnd)
 {
-    WindowPtr w = FindOrFail(hWnd);
+    WindowPtr w = FindOwnOrFail(hWnd);
     if (!w)
         return FALSE;
-    if (w->threadId != GetCurrentThreadId()) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
     {
         Lock lock(UserLock());
         if (w->destroying)
@@ -1140,7 +1140,7 @@ static std::wstring PropKey(LPCWSTR name)
 {
     if (IS_INTRESOURCE(name))
         return L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name));
-    return Lower(name);
+    return NameKey(name);
 }
 
 BOOL SetPropW(HWND hWnd, LPCWSTR name, HANDLE data)
@@ -1194,23 +1194,17 @@ HANDLE RemovePropW(HWND hWnd, LPCWSTR name)
 
 BOOL SetPropA(HWND hWnd, LPCSTR name, HANDLE data)
 {
-    if (IS_INTRESOURCE(name))
-        return SetPropW(hWnd, reinterpret_cast<LPCWSTR>(name), data);
-    return SetPropW(hWnd, Widen(name).c_str(), data);
+    return SetPropW(hWnd, WideName(name).get(), data);
 }
 
 HANDLE GetPropA(HWND hWnd, LPCSTR name)
 {
-    if (IS_INTRESOURCE(name))
-        return GetPropW(hWnd, reinterpret_cast<LPCWSTR>(name));
-    return GetPropW(hWnd, Widen(name).c_str());
+    return GetPropW(hWnd, WideName(name).get());
 }
 
 HANDLE RemovePropA(HWND hWnd, LPCSTR name)
 {
-    if (IS_INTRESOURCE(name))
-        return RemovePropW(hWnd, reinterpret_cast<LPCWSTR>(name));
-    return RemovePropW(hWnd, Widen(name).c_str());
+    return RemovePropW(hWnd, WideName(name).get());
 }
 
 int EnumPropsW(HWND hWnd, PROPENUMPROCW enumFunc)
@@ -1536,7 +1530,7 @@ BOOL EnumThreadWindows(DWORD threadId, WNDENUMPROC enumFunc, LPARAM lParam)
 
 static bool Matches(const WindowPtr& w, const std::wstring& clsKey, LPCWSTR name)
 {
-    if (!clsKey.empty() && Lower(w->cls->name) != clsKey)
+    if (!clsKey.empty() && NameKey(w->cls->name) != clsKey)
         return false;
     if (name && w->text != name)
         return false;
@@ -1575,10 +1569,8 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) { return FindWindowExW(n
 
 HWND FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName)
 {
-    std::wstring c = (className && !IS_INTRESOURCE(className)) ? Widen(className) : std::wstring();
     std::wstring n = windowName ? Widen(windowName) : std::wstring();
-    LPCWSTR cp = !className ? nullptr : IS_INTRESOURCE(className) ? reinterpret_cast<LPCWSTR>(className) : c.c_str();
-    return FindWindowExW(parent, childAfter, cp, windowName ? n.c_str() : nullptr);
+    return FindWindowExW(parent, childAfter, WideName(className).get(), windowName ? n.c_str() : nullptr);
 }
 
 HWND FindWindowA(LPCSTR className, LPCSTR windowName) { return FindWindowExA(nullptr, nullptr, className, windowName); }

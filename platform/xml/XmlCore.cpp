@@ -19,6 +19,7 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/base/Path.h"
+#include "platform/com/ComInternal.h"
 
 namespace tqx::xml {
 
@@ -143,86 +144,16 @@ void DocHolder::Adopt(xmlNodePtr node)
 // ---------------------------------------------------------------------------
 // Text
 
-// Documents move between wide text and libxml2's UTF-8 all the time, so the
-// conversions here are plain loops. Text from libxml2 is valid UTF-8; a
-// malformed sequence from elsewhere becomes U+FFFD, as an unpaired
-// surrogate or an out-of-range character does on the way to UTF-8.
-std::wstring ToWide(std::string_view utf8)
-{
-    std::wstring out;
-    out.resize(utf8.size());
-    wchar_t* d = out.data();
-    size_t n = 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-    const auto* end = p + utf8.size();
-    while (p < end) {
-        unsigned c = *p;
-        if (c < 0x80) {
-            d[n++] = static_cast<wchar_t>(c);
-            ++p;
-            continue;
-        }
-        int len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-        if (c >= 0xF5)
-            len = 0;
-        unsigned cp = len == 4 ? c & 0x07 : len == 3 ? c & 0x0F : c & 0x1F;
-        bool ok = len > 0 && end - p >= len;
-        for (int i = 1; ok && i < len; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                ok = false;
-            else
-                cp = (cp << 6) | (p[i] & 0x3F);
-        }
-        if (ok && ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))))
-            ok = false;
-        if (!ok) {
-            d[n++] = static_cast<wchar_t>(0xFFFD);
-            ++p;
-            continue;
-        }
-        d[n++] = static_cast<wchar_t>(cp);
-        p += len;
-    }
-    out.resize(n);
-    return out;
-}
+// Documents move between wide text and libxml2's UTF-8 all the time; the
+// system's own conversions serve (a malformed sequence becomes U+FFFD).
+std::wstring ToWide(std::string_view utf8) { return tqx::Utf8ToWide(utf8); }
 
 std::wstring ToWide(const xmlChar* text)
 {
     return text ? ToWide(std::string_view(reinterpret_cast<const char*>(text))) : std::wstring();
 }
 
-std::string ToUtf8(std::wstring_view text)
-{
-    std::string out;
-    out.resize(text.size() * 4);
-    char* d = out.data();
-    size_t n = 0;
-    for (wchar_t wc : text) {
-        auto c = static_cast<unsigned long>(wc);
-        if (c >= 0xD800 && c <= 0xDFFF)
-            c = 0xFFFD;
-        if (c < 0x80) {
-            d[n++] = static_cast<char>(c);
-        } else if (c < 0x800) {
-            d[n++] = static_cast<char>(0xC0 | (c >> 6));
-            d[n++] = static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000 || c > 0x10FFFF) {
-            if (c > 0x10FFFF)
-                c = 0xFFFD;
-            d[n++] = static_cast<char>(0xE0 | (c >> 12));
-            d[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            d[n++] = static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            d[n++] = static_cast<char>(0xF0 | (c >> 18));
-            d[n++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            d[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            d[n++] = static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    out.resize(n);
-    return out;
-}
+std::string ToUtf8(std::wstring_view text) { return tqx::WideToUtf8(text); }
 
 std::string ToUtf8(const wchar_t* text) { return text ? ToUtf8(std::wstring_view(text)) : std::string(); }
 
@@ -238,18 +169,7 @@ HRESULT ReturnBstr(std::wstring_view text, BSTR* out)
 
 HRESULT ReportError(const std::wstring& description, HRESULT hr, REFIID iid)
 {
-    ICreateErrorInfo* cei = nullptr;
-    if (SUCCEEDED(CreateErrorInfo(&cei))) {
-        cei->SetGUID(iid);
-        cei->SetSource(const_cast<LPOLESTR>(L"msxml6.dll"));
-        cei->SetDescription(const_cast<LPOLESTR>(description.c_str()));
-        IErrorInfo* ei = nullptr;
-        if (SUCCEEDED(cei->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&ei)))) {
-            SetErrorInfo(0, ei);
-            ei->Release();
-        }
-        cei->Release();
-    }
+    tqx::com::SetThreadErrorInfo(L"msxml6.dll", description.c_str(), iid);
     return hr;
 }
 

@@ -125,6 +125,14 @@ inline HRESULT InvokeNodeType(void* pItf, DISPPARAMS*, VARIANT* result, UINT*, b
     TQX_XML_METHOD(L"setProperty", 204, MSXML2::IXMLDOMDocument2, setProperty, (BSTR, VARIANT))     \
     TQX_XML_METHOD(L"getProperty", 205, MSXML2::IXMLDOMDocument2, getProperty, (BSTR, VARIANT*))
 
+#define TQX_XML_SCHEMA_COLLECTION_MEMBERS                                                          \
+    TQX_XML_METHOD(L"add", 3, MSXML2::IXMLDOMSchemaCollection, add, (BSTR, VARIANT))               \
+    TQX_XML_METHOD(L"get", 4, MSXML2::IXMLDOMSchemaCollection, get, (BSTR, MSXML2::IXMLDOMNode**)) \
+    TQX_XML_METHOD(L"remove", 5, MSXML2::IXMLDOMSchemaCollection, remove, (BSTR))                  \
+    TQX_DISP_PROPGET(L"length", 6, &MSXML2::IXMLDOMSchemaCollection::get_length)                   \
+    TQX_DISP_PROPGET(L"namespaceURI", 0, &MSXML2::IXMLDOMSchemaCollection::get_namespaceURI)       \
+    TQX_DISP_METHOD(L"addCollection", 8, &MSXML2::IXMLDOMSchemaCollection::addCollection)
+
 TQX_BEGIN_DISP_TABLE(MSXML2::IXMLDOMNode)
 TQX_XML_NODE_MEMBERS
 TQX_END_DISP_TABLE()
@@ -229,21 +237,11 @@ TQX_DISP_PROPGET(L"filepos", 184, &MSXML2::IXMLDOMParseError::get_filepos)
 TQX_END_DISP_TABLE()
 
 TQX_BEGIN_DISP_TABLE(MSXML2::IXMLDOMSchemaCollection)
-TQX_XML_METHOD(L"add", 3, MSXML2::IXMLDOMSchemaCollection, add, (BSTR, VARIANT))
-TQX_XML_METHOD(L"get", 4, MSXML2::IXMLDOMSchemaCollection, get, (BSTR, MSXML2::IXMLDOMNode**))
-TQX_XML_METHOD(L"remove", 5, MSXML2::IXMLDOMSchemaCollection, remove, (BSTR))
-TQX_DISP_PROPGET(L"length", 6, &MSXML2::IXMLDOMSchemaCollection::get_length)
-TQX_DISP_PROPGET(L"namespaceURI", 0, &MSXML2::IXMLDOMSchemaCollection::get_namespaceURI)
-TQX_DISP_METHOD(L"addCollection", 8, &MSXML2::IXMLDOMSchemaCollection::addCollection)
+TQX_XML_SCHEMA_COLLECTION_MEMBERS
 TQX_END_DISP_TABLE()
 
 TQX_BEGIN_DISP_TABLE(MSXML2::IXMLDOMSchemaCollection2)
-TQX_XML_METHOD(L"add", 3, MSXML2::IXMLDOMSchemaCollection, add, (BSTR, VARIANT))
-TQX_XML_METHOD(L"get", 4, MSXML2::IXMLDOMSchemaCollection, get, (BSTR, MSXML2::IXMLDOMNode**))
-TQX_XML_METHOD(L"remove", 5, MSXML2::IXMLDOMSchemaCollection, remove, (BSTR))
-TQX_DISP_PROPGET(L"length", 6, &MSXML2::IXMLDOMSchemaCollection::get_length)
-TQX_DISP_PROPGET(L"namespaceURI", 0, &MSXML2::IXMLDOMSchemaCollection::get_namespaceURI)
-TQX_DISP_METHOD(L"addCollection", 8, &MSXML2::IXMLDOMSchemaCollection::addCollection)
+TQX_XML_SCHEMA_COLLECTION_MEMBERS
 TQX_DISP_METHOD(L"validate", 9, &MSXML2::IXMLDOMSchemaCollection2::validate)
 TQX_DISP_PROPGET_VT(L"validateOnLoad", 10, &MSXML2::IXMLDOMSchemaCollection2::get_validateOnLoad, VT_BOOL)
 TQX_DISP_PROPPUT(L"validateOnLoad", 10, &MSXML2::IXMLDOMSchemaCollection2::put_validateOnLoad)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cwctype>
 
+#include "platform/base/OleText.h"
 #include "platform/xml/XmlInternal.h"
 
 namespace tqx::xml {
@@ -86,30 +87,8 @@ bool DecodeHex(const std::wstring& text, std::string& out)
     return high < 0;
 }
 
-// Days from 1899-12-30 of a civil date.
-double DaysFromCivil(int y, int m, int d)
-{
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const long days1970 = static_cast<long>(era) * 146097 + doe - 719468;
-    return static_cast<double>(days1970 + 25569);
-}
-
-void CivilFromDays(long days, int& y, int& m, int& d)
-{
-    long z = days - 25569 + 719468;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long doe = z - era * 146097;
-    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yoe + era * 400 + (m <= 2));
-}
+// Days from 1970-01-01 back to 1899-12-30, the day dates count from.
+constexpr int64_t kDatesTo1970 = 25569;
 
 // "YYYY-MM-DD", "YYYY-MM-DDThh:mm:ss[.fff][Z|±hh:mm]" or "hh:mm:ss" (time only).
 bool ParseIsoDate(const std::wstring& text, bool timeOnly, double& out)
@@ -152,13 +131,11 @@ bool ParseIsoDate(const std::wstring& text, bool timeOnly, double& out)
         if (pos < s.size() && s[pos] != 'Z' && s[pos] != '+' && s[pos] != '-')
             return false;
     }
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (mo < 1 || mo > 12 || h > 24 || mi > 59 || sec >= 61)
         return false;
-    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (d < 1 || d > kDays[mo - 1] + (mo == 2 && leap ? 1 : 0))
+    if (d < 1 || d > tqx::DaysInMonth(y, mo))
         return false;
-    double day = timeOnly ? 0 : DaysFromCivil(y, mo, d);
+    double day = timeOnly ? 0 : static_cast<double>(tqx::DaysFromCivil(y, mo, d) + kDatesTo1970);
     double frac = (h * 3600 + mi * 60 + sec) / 86400.0;
     out = day >= 0 ? day + frac : day - frac;
     return true;
@@ -176,7 +153,7 @@ std::wstring FormatDate(double date, const std::wstring& type)
         whole += date < 0 ? -1 : 1;
     }
     int y, m, d;
-    CivilFromDays(static_cast<long>(whole), y, m, d);
+    tqx::CivilFromDays(static_cast<int64_t>(whole) - kDatesTo1970, y, m, d);
     wchar_t buf[64];
     if (type == L"date")
         std::swprintf(buf, 64, L"%04d-%02d-%02d", y, m, d);

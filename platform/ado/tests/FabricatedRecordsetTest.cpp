@@ -139,6 +139,17 @@ TEST(AdoFabricated, DefinitionBeforeOpenAndAttributes)
     }
 }
 
+// Field names match in any case, Polish letters included, whatever the
+// process locale is (the tests run in the C locale).
+TEST(AdoFabricated, FieldNamesMatchInAnyCase)
+{
+    _RecordsetPtr rs = adotest::Fabricate({{L"Ilość", adInteger, 4, kNullable}, {L"Łączna", adInteger, 4, kNullable}});
+    FieldsPtr fields = rs->GetFields();
+    EXPECT_EQ(std::wstring(L"Ilość"), adotest::W(fields->GetItem(L"ILOŚĆ")->GetName()));
+    EXPECT_EQ(std::wstring(L"Łączna"), adotest::W(fields->GetItem(L"łĄCZNA")->GetName()));
+    EXPECT_EQ(AdoErr(adErrItemNotFound), ErrorOf([&] { fields->GetItem(L"ILOSC"); }));
+}
+
 TEST(AdoFabricated, ImmediateEditingCommitsLocally)
 {
     _RecordsetPtr rs = adotest::Fabricate({{L"id", adInteger, 4, adFldUpdatable},

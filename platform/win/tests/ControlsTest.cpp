@@ -515,6 +515,53 @@ TEST_F(Controls, OwnerDrawnListBoxMeasuresComparesAndDraws)
     EXPECT_EQ(std::count(log.messages.begin(), log.messages.end(), static_cast<UINT>(WM_DELETEITEM)), 3);
 }
 
+std::vector<DELETEITEMSTRUCT>& DeletedItems()
+{
+    static std::vector<DELETEITEMSTRUCT> items;
+    return items;
+}
+
+INT_PTR DeleteRecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_DELETEITEM)
+        DeletedItems().push_back(*reinterpret_cast<DELETEITEMSTRUCT*>(lParam));
+    return OwnerDrawProc(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(Controls, OwnerDrawnListsTellWhichControlAndItemWasDeleted)
+{
+    SetWindowLongPtrW(parent, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(DeleteRecordingProc));
+    const struct {
+        const wchar_t* cls;
+        DWORD style;
+        UINT add, remove, reset, ctlType;
+    } cases[] = {
+        {L"ListBox", LBS_OWNERDRAWFIXED, LB_ADDSTRING, LB_DELETESTRING, LB_RESETCONTENT, ODT_LISTBOX},
+        {L"ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, CB_ADDSTRING, CB_DELETESTRING, CB_RESETCONTENT,
+         ODT_COMBOBOX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ctlType == ODT_LISTBOX ? "list box" : "combo box");
+        HWND h = Make(c.cls, c.style, 46, L"", 120, 100);
+        for (LPARAM v : {101, 102, 103})
+            SendMessageW(h, c.add, 0, v);
+        DeletedItems().clear();
+        SendMessageW(h, c.remove, 1, 0);
+        SendMessageW(h, c.reset, 0, 0);
+        ASSERT_EQ(DeletedItems().size(), 3u);
+        const std::vector<std::pair<UINT, ULONG_PTR>> expected = {{1, 102}, {0, 101}, {1, 103}};
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const DELETEITEMSTRUCT& d = DeletedItems()[i];
+            EXPECT_EQ(d.CtlType, c.ctlType);
+            EXPECT_EQ(d.CtlID, 46u);
+            EXPECT_EQ(d.hwndItem, h);
+            EXPECT_EQ(d.itemID, expected[i].first) << i;
+            EXPECT_EQ(d.itemData, expected[i].second) << i;
+        }
+        DestroyWindow(h);
+    }
+}
+
 // ---- Combo box ----------------------------------------------------------------
 
 TEST_F(Controls, ComboBoxItemsSelectionAndErrors)

@@ -263,6 +263,63 @@ TEST_F(WindowTest, PropertiesAreKeptPerWindowByNameOrAtom)
     EXPECT_EQ(GetPropW(h, L"wlasnosc"), nullptr);
 }
 
+TEST_F(WindowTest, NamesIgnoreTheCaseOfPolishLettersToo)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = PlainProc;
+    wc.lpszClassName = L"tqx_test_Żółw";
+    ASSERT_NE(RegisterClassExW(&wc), 0);
+    wc.lpszClassName = L"TQX_TEST_ŻÓŁW";
+    EXPECT_EQ(RegisterClassExW(&wc), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_ALREADY_EXISTS));
+    HWND h = CreateWindowExW(0, L"tqx_test_żółw", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(FindWindowW(L"TQX_TEST_ŻÓŁW", nullptr), h);
+
+    int a = 1;
+    EXPECT_TRUE(SetPropW(h, L"Łąka", &a));
+    EXPECT_EQ(GetPropW(h, L"ŁĄKA"), &a);
+    EXPECT_EQ(RegisterWindowMessageW(L"tqx_Gęś"), RegisterWindowMessageW(L"TQX_GĘŚ"));
+
+    DestroyWindow(h);
+    EXPECT_TRUE(UnregisterClassW(L"TQX_TEST_ŻÓŁW", nullptr));
+}
+
+TEST_F(WindowTest, NarrowCallsTakeTextNamesAndIntegerAtoms)
+{
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = PlainProc;
+    wc.lpszClassName = "tqx_test_Wąski";
+    ATOM atom = RegisterClassExA(&wc);
+    ASSERT_NE(atom, 0);
+    LPCSTR byAtom = MAKEINTRESOURCEA(atom);
+    WNDCLASSEXA info{};
+    info.cbSize = sizeof info;
+    EXPECT_TRUE(GetClassInfoExA(nullptr, "TQX_TEST_WĄSKI", &info));
+    EXPECT_TRUE(GetClassInfoExA(nullptr, byAtom, &info));
+    EXPECT_STREQ(info.lpszClassName, "tqx_test_Wąski");
+
+    HWND h = CreateWindowExA(0, byAtom, "Okno", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(FindWindowExA(nullptr, nullptr, "tqx_test_wąski", nullptr), h);
+    EXPECT_EQ(FindWindowExA(nullptr, nullptr, byAtom, "Okno"), h);
+
+    int a = 1, b = 2;
+    EXPECT_TRUE(SetPropA(h, "Łąka", &a));
+    EXPECT_TRUE(SetPropA(h, MAKEINTRESOURCEA(0xC124), &b));
+    EXPECT_EQ(GetPropW(h, L"ŁĄKA"), &a);
+    EXPECT_EQ(GetPropA(h, MAKEINTRESOURCEA(0xC124)), &b);
+    EXPECT_EQ(RemovePropA(h, "łąka"), &a);
+
+    EXPECT_EQ(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)), LoadCursorW(nullptr, IDC_ARROW));
+
+    DestroyWindow(h);
+    EXPECT_TRUE(UnregisterClassA(byAtom, nullptr));
+    EXPECT_FALSE(GetClassInfoExA(nullptr, "tqx_test_Wąski", &info));
+}
+
 TEST_F(WindowTest, TextGoesThroughMessagesInBothForms)
 {
     HWND h = TopLevel(L"Początek");
