@@ -1,6 +1,7 @@
 // The process instance registry (see CRtInstance.h).
 #include "controls/base/CRtInstance.h"
 
+#include "controls/base/RunningObject.h"
 #include "interfaces/IFlgLoginInfo.h"
 #include "platform/afx/CWnd.h"
 #include "platform/com/ObjBase.h"
@@ -47,15 +48,8 @@ void QueryOptional(IUnknown* pUnk, Q** ppv)
 template <class Q>
 HRESULT CreateOutside(const CLSID& clsid, _com_ptr_t<_com_IIID<Q, &__uuidof(Q)>>& result)
 {
-    IUnknownPtr spUnk;
-    HRESULT hr = spUnk.CreateInstance(clsid, nullptr, CLSCTX_ALL);
-    if (FAILED(hr))
-        return hr;
-    hr = OleRun(spUnk);
-    if (FAILED(hr))
-        return hr;
     Q* p = nullptr;
-    hr = spUnk->QueryInterface(__uuidof(Q), reinterpret_cast<void**>(&p));
+    HRESULT hr = varnex::CreateRunningObject(clsid, __uuidof(Q), reinterpret_cast<void**>(&p));
     if (FAILED(hr))
         return hr == E_NOINTERFACE ? S_OK : hr;
     result.Attach(p);

@@ -4,7 +4,10 @@
 // which is what makes them independent of the user's locale.
 #include "controls/base/SqlOk.h"
 
+#include <string>
+
 #include "platform/base/OleDateTime.h"
+#include "platform/base/OleText.h"
 #include "platform/com/OleAuto.h"
 
 namespace {
@@ -31,12 +34,8 @@ CStringA FormatDate(DATE date, const char* pattern)
 
 CStringW CurrencyText(CY amount)
 {
-    BSTR text = nullptr;
-    CStringW out;
-    if (SUCCEEDED(VarBstrFromCy(amount, 1033, 0, &text)) && text)
-        out = text;
-    SysFreeString(text);
-    return out;
+    std::wstring text;
+    return SUCCEEDED(OleCurrencyToText(amount, 1033, 0, text)) ? CStringW(text.c_str()) : CStringW();
 }
 
 } // namespace

@@ -47,6 +47,23 @@ LONG ArrayLength(SAFEARRAY* sa)
     return hi - lo + 1;
 }
 
+// A one-dimensional byte array (VT_ARRAY | VT_UI1) holding a copy of the bytes.
+HRESULT ByteArray(const void* data, size_t count, _variant_t& out)
+{
+    SAFEARRAY* sa = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(count));
+    if (!sa)
+        return E_OUTOFMEMORY;
+    void* target = nullptr;
+    if (count > 0 && SUCCEEDED(SafeArrayAccessData(sa, &target))) {
+        std::memcpy(target, data, count);
+        SafeArrayUnaccessData(sa);
+    }
+    out.Clear();
+    out.vt = VT_ARRAY | VT_UI1;
+    out.parray = sa;
+    return S_OK;
+}
+
 // Hands the column's bytes to `sink(data, count)`: the text of a text value
 // in the ANSI code page, or at most `limit` bytes of a byte array.
 template <class Sink>
@@ -90,6 +107,19 @@ HRESULT CheckColumn(Field* field, LONG& size)
     return size < 1 ? S_FALSE : S_OK;
 }
 
+// The common start of writing a column into a file: the column check, then
+// the file made anew. S_FALSE (an empty column) leaves the file alone.
+HRESULT OpenColumnTarget(Field* field, const char* path, LONG& size, CFile& file)
+{
+    HRESULT hr = CheckColumn(field, size);
+    if (hr != S_OK)
+        return hr;
+    if (!path || !*path ||
+        !file.Open(tqx::Utf8ToWide(path).c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+        return E_FAIL;
+    return S_OK;
+}
+
 // Appends blocks to a column with AppendChunk. A provider without it gets
 // the blocks gathered and put as the column's whole value at the end, which
 // is what the chunks would have made of it.
@@ -105,17 +135,10 @@ public:
             return S_OK;
         }
         _variant_t block;
-        SAFEARRAY* sa = SafeArrayCreateVector(VT_UI1, 0, count);
-        if (!sa)
-            return E_OUTOFMEMORY;
-        void* target = nullptr;
-        if (SUCCEEDED(SafeArrayAccessData(sa, &target))) {
-            std::memcpy(target, data, count);
-            SafeArrayUnaccessData(sa);
-        }
-        block.vt = VT_ARRAY | VT_UI1;
-        block.parray = sa;
-        HRESULT hr = m_field->raw_AppendChunk(block);
+        HRESULT hr = ByteArray(data, count, block);
+        if (FAILED(hr))
+            return hr;
+        hr = m_field->raw_AppendChunk(block);
         if (hr == kFeatureNotAvailable && m_bytes == 0) {
             m_gathering = true;
             return Append(data, count);
@@ -139,16 +162,9 @@ public:
             tqx::DecodeText(m_gathered, GetACP(), text, true);
             value = _variant_t(text.c_str());
         } else {
-            SAFEARRAY* sa = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(m_gathered.size()));
-            if (!sa)
-                return E_OUTOFMEMORY;
-            void* target = nullptr;
-            if (SUCCEEDED(SafeArrayAccessData(sa, &target))) {
-                std::memcpy(target, m_gathered.data(), m_gathered.size());
-                SafeArrayUnaccessData(sa);
-            }
-            value.vt = VT_ARRAY | VT_UI1;
-            value.parray = sa;
+            hr = ByteArray(m_gathered.data(), m_gathered.size(), value);
+            if (FAILED(hr))
+                return hr;
         }
         return m_field->put_Value(value);
     }
@@ -162,11 +178,18 @@ private:
     size_t m_bytes = 0;
 };
 
-FieldPtr NamedField(_RecordsetPtr rs, const wchar_t* name)
+// Runs f on the named column of the recordset; a missing recordset, name or
+// column gives its HRESULT instead.
+template <class F>
+HRESULT OnNamedField(_RecordsetPtr rs, const wchar_t* name, F&& f)
 {
-    if (!rs || !name)
-        _com_issue_error(E_POINTER);
-    return rs->GetFields()->GetItem(_variant_t(name));
+    try {
+        if (!rs || !name)
+            return E_POINTER;
+        return f(rs->GetFields()->GetItem(_variant_t(name)));
+    } catch (const _com_error& e) {
+        return e.Error();
+    }
 }
 
 HRESULT ParseResult(MSXML2::IXMLDOMDocument2* doc)
@@ -232,11 +255,7 @@ HRESULT StreamFromRs(IStreamPtr& pStm, FieldPtr pFld)
 
 HRESULT StreamFromRs(IStreamPtr& pStm, _RecordsetPtr pRs, const wchar_t* pszField)
 {
-    try {
-        return StreamFromRs(pStm, NamedField(pRs, pszField));
-    } catch (const _com_error& e) {
-        return e.Error();
-    }
+    return OnNamedField(pRs, pszField, [&](FieldPtr field) { return StreamFromRs(pStm, field); });
 }
 
 HRESULT StreamToRs(IStreamPtr pStm, FieldPtr pFld)
@@ -281,24 +300,17 @@ HRESULT StreamToRs(IStreamPtr pStm, FieldPtr pFld)
 
 HRESULT StreamToRs(IStreamPtr pStm, _RecordsetPtr pRs, const wchar_t* pszField)
 {
-    try {
-        return StreamToRs(pStm, NamedField(pRs, pszField));
-    } catch (const _com_error& e) {
-        return e.Error();
-    }
+    return OnNamedField(pRs, pszField, [&](FieldPtr field) { return StreamToRs(pStm, field); });
 }
 
 HRESULT RsToFile(const char* pszFile, FieldPtr pFld)
 {
     try {
         LONG size = 0;
-        HRESULT hr = CheckColumn(pFld, size);
+        CFile file;
+        HRESULT hr = OpenColumnTarget(pFld, pszFile, size, file);
         if (hr != S_OK)
             return hr;
-        CFile file;
-        if (!pszFile || !*pszFile ||
-            !file.Open(tqx::Utf8ToWide(pszFile).c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-            return E_FAIL;
         _variant_t value = pFld->GetValue();
         hr = WriteValue(value, size, [&](const void* data, size_t count) {
             file.Write(data, static_cast<UINT>(count));
@@ -314,13 +326,10 @@ HRESULT RsToFileChunked(const char* pszFile, FieldPtr pFld)
 {
     try {
         LONG size = 0;
-        HRESULT hr = CheckColumn(pFld, size);
+        CFile file;
+        HRESULT hr = OpenColumnTarget(pFld, pszFile, size, file);
         if (hr != S_OK)
             return hr;
-        CFile file;
-        if (!pszFile || !*pszFile ||
-            !file.Open(tqx::Utf8ToWide(pszFile).c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-            return E_FAIL;
         LONG done = 0;
         while (done < size) {
             LONG want = std::min(kReadChunk, size - done);
@@ -408,11 +417,7 @@ HRESULT XMLFromRs(MSXML2::IXMLDOMDocument2Ptr pDoc, FieldPtr pFld)
 
 HRESULT XMLFromRs(MSXML2::IXMLDOMDocument2Ptr pDoc, _RecordsetPtr pRs, const wchar_t* pszField)
 {
-    try {
-        return XMLFromRs(pDoc, NamedField(pRs, pszField));
-    } catch (const _com_error& e) {
-        return e.Error();
-    }
+    return OnNamedField(pRs, pszField, [&](FieldPtr field) { return XMLFromRs(pDoc, field); });
 }
 
 HRESULT XMLFromField(MSXML2::IXMLDOMDocument2Ptr pDoc, FieldPtr pFld)
@@ -462,9 +467,5 @@ HRESULT XMLToRs(MSXML2::IXMLDOMDocument2Ptr pDoc, FieldPtr pFld)
 
 HRESULT XMLToRs(MSXML2::IXMLDOMDocument2Ptr pDoc, _RecordsetPtr pRs, const wchar_t* pszField)
 {
-    try {
-        return XMLToRs(pDoc, NamedField(pRs, pszField));
-    } catch (const _com_error& e) {
-        return e.Error();
-    }
+    return OnNamedField(pRs, pszField, [&](FieldPtr field) { return XMLToRs(pDoc, field); });
 }

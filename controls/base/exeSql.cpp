@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/base/RunningObject.h"
 #include "platform/base/CString.h"
 #include "platform/base/Sync.h"
 #include "platform/com/ObjBase.h"
@@ -34,15 +35,8 @@ _ConnectionPtr AsConnection(IDispatch* pConn)
 // A new ADO command over the text, of type adCmdText.
 _CommandPtr NewTextCommand(const _bstr_t& text)
 {
-    IUnknownPtr spUnk;
-    HRESULT hr = spUnk.CreateInstance(__uuidof(Command), nullptr, CLSCTX_ALL);
-    if (FAILED(hr))
-        _com_issue_error(hr);
-    hr = OleRun(spUnk);
-    if (FAILED(hr))
-        _com_issue_error(hr);
     _Command* p = nullptr;
-    hr = spUnk->QueryInterface(__uuidof(_Command), reinterpret_cast<void**>(&p));
+    HRESULT hr = varnex::CreateRunningObject(__uuidof(Command), __uuidof(_Command), reinterpret_cast<void**>(&p));
     if (FAILED(hr))
         _com_issue_error(hr);
     _CommandPtr spCmd(p, false);

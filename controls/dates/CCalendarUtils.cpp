@@ -1,12 +1,10 @@
 #include "controls/dates/CCalendarUtils.h"
 
 #include "platform/base/Locale.h"
-#include "platform/base/Time.h"
+#include "platform/base/OleText.h"
 #include "platform/com/ComError.h"
 
 namespace {
-
-const int kMonthLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 const char* const kPolishMonth[12] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień", "Maj",      "Czerwiec",
                                       "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
@@ -71,14 +69,12 @@ LONG CCalendarUtils::ConvertPolishMonthNameToNumber(CStringW& name)
 
 int CCalendarUtils::IsLeapYear(int year)
 {
-    return ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 1 : 0;
+    return tqx::IsLeapYear(year) ? 1 : 0;
 }
 
 int CCalendarUtils::GetMonthLength(int year, int monthIndex)
 {
-    if (!IsMonthIndex(monthIndex))
-        return 0;
-    return kMonthLength[monthIndex] + (monthIndex == 1 ? IsLeapYear(year) : 0);
+    return IsMonthIndex(monthIndex) ? tqx::DaysInMonth(year, monthIndex + 1) : 0;
 }
 
 int CCalendarUtils::GetLastDayOfMonth(int year, int month)
@@ -120,14 +116,6 @@ DATE CCalendarUtils::GetEasterDate(int year)
     const int month = (h + l - 7 * m + 114) / 31;
     const int day = (h + l - 7 * m + 114) % 31 + 1;
 
-    if (year < 100 || year > 9999)
-        return 0;
-    SYSTEMTIME st = {};
-    st.wYear = static_cast<WORD>(year);
-    st.wMonth = static_cast<WORD>(month);
-    st.wDay = static_cast<WORD>(day);
     DATE date = 0;
-    if (!SystemTimeToVariantTime(&st, &date))
-        return 0;
-    return date;
+    return tqx::OleDateFromParts(year, month, day, 0, 0, 0, &date) ? date : 0;
 }

@@ -70,10 +70,9 @@ void CTavCalcAutomat::PushOperator(char op)
         return;
     }
     CTavToken operand(top);
-    switch (op) {
-    case '+':
-    case '-': {
-        // A pending addition or subtraction is reduced before the next one.
+    // Applies a pending "left op" below the operand and leaves the result on
+    // the stack, or the operand alone when nothing is pending.
+    auto reducePending = [this, &operand] {
         CTavToken pending, left;
         if (Pop(pending) && Pop(left)) {
             ApplyOperator(left, pending.m_chOperator, operand);
@@ -81,23 +80,21 @@ void CTavCalcAutomat::PushOperator(char op)
         } else {
             Push(operand);
         }
+    };
+    switch (op) {
+    case '+':
+    case '-':
+        // A pending addition or subtraction is reduced before the next one.
+        reducePending();
         Push(token);
         break;
-    }
     case '%':
         ApplyOperator(operand, '/', CTavToken("100"));
         Push(operand);
         break;
-    case '=': {
-        CTavToken pending, left;
-        if (Pop(pending) && Pop(left)) {
-            ApplyOperator(left, pending.m_chOperator, operand);
-            Push(left);
-        } else {
-            Push(operand);
-        }
+    case '=':
+        reducePending();
         break;
-    }
     default:
         Push(operand);
         Push(token);

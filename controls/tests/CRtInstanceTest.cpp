@@ -15,8 +15,10 @@
 #include "platform/com/ObjBase.h"
 #include "platform/win/WinUser.h"
 #include "support/FakeProgram.h"
+#include "support/TestHelpers.h"
 
 using varnextest::FakeProgram;
+using varnextest::Raised;
 
 namespace {
 
@@ -31,17 +33,6 @@ public:
 };
 [[maybe_unused]] ::testing::Environment* const g_environment =
     ::testing::AddGlobalTestEnvironment(new ComEnvironment);
-
-// Runs f and gives the HRESULT of the _com_error it raised, S_OK when none.
-HRESULT Raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const _com_error& e) {
-        return e.Error();
-    }
-    return S_OK;
-}
 
 IDispatchPtr NewConnectionObject()
 {
@@ -643,40 +634,12 @@ LONG FakeComponent::sessions = 0;
 
 // Registers a class factory of FakeComponent under a class id for the life of
 // the scope, counting the objects it makes.
-class RegisteredComponent : public IClassFactory {
+class RegisteredComponent : public varnextest::RegisteredClass {
 public:
     explicit RegisteredComponent(const CLSID& clsid)
+        : RegisteredClass(clsid, [] { return static_cast<IKreatorNadzorcyTransakcji*>(new FakeComponent); })
     {
-        EXPECT_EQ(S_OK, CoRegisterClassObject(clsid, this, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &m_cookie));
     }
-    ~RegisteredComponent() { CoRevokeClassObject(m_cookie); }
-
-    int made = 0;
-
-    HRESULT QueryInterface(REFIID riid, void** ppv) override
-    {
-        *ppv = nullptr;
-        if (riid != __uuidof(IUnknown) && riid != __uuidof(IClassFactory))
-            return E_NOINTERFACE;
-        *ppv = static_cast<IClassFactory*>(this);
-        return S_OK;
-    }
-    ULONG AddRef() override { return 2; }
-    ULONG Release() override { return 1; }
-    HRESULT CreateInstance(IUnknown* pOuter, REFIID riid, void** ppv) override
-    {
-        if (pOuter)
-            return CLASS_E_NOAGGREGATION;
-        auto* p = new FakeComponent;
-        ++made;
-        HRESULT hr = static_cast<IKreatorNadzorcyTransakcji*>(p)->QueryInterface(riid, ppv);
-        static_cast<IKreatorNadzorcyTransakcji*>(p)->Release();
-        return hr;
-    }
-    HRESULT LockServer(BOOL) override { return S_OK; }
-
-private:
-    DWORD m_cookie = 0;
 };
 
 HRESULT UnregisteredClassError(const CLSID& clsid)

@@ -11,6 +11,7 @@
 #include "platform/win/CommCtrl.h"
 #include "platform/win/DisplayList.h"
 #include "platform/win/WinUser.h"
+#include "support/TestWindowClass.h"
 
 namespace {
 
@@ -56,15 +57,7 @@ class SubclassWndTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSEXW wc{};
-            wc.cbSize = sizeof wc;
-            wc.lpfnWndProc = &ProbeClassProc;
-            wc.lpszClassName = L"vnx_subclass_probe";
-            ASSERT_NE(RegisterClassExW(&wc), 0);
-            registered = true;
-        }
+        ASSERT_TRUE(varnextest::RegisterTestWindowClass(L"vnx_subclass_probe", &ProbeClassProc));
         g_classLog = &m_log;
         m_hWnd = CreateWindowExW(0, L"vnx_subclass_probe", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
                                  nullptr, nullptr, nullptr);

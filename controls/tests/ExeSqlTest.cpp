@@ -18,25 +18,18 @@
 #include "platform/base/CodePage.h"
 #include "platform/pgserver/TestDatabase.h"
 #include "support/FakeProgram.h"
+#include "support/TestHelpers.h"
 
 using varnextest::FakeProgram;
+using varnextest::Raised;
 
 namespace {
 
 tqx::pg::TestDatabase* g_db = nullptr;
 
-std::wstring ConnectionString()
-{
-    return L"Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=" + tqx::Utf8ToWide(g_db->Name()) +
-           L";Integrated Security=SSPI;";
-}
-
 _ConnectionPtr OpenConnection()
 {
-    _ConnectionPtr conn;
-    EXPECT_EQ(S_OK, conn.CreateInstance(__uuidof(Connection)));
-    conn->Open(ConnectionString().c_str(), L"", L"", adConnectUnspecified);
-    return conn;
+    return varnextest::OpenConnection(*g_db);
 }
 
 void Exec(const _ConnectionPtr& conn, const wchar_t* text)
@@ -73,17 +66,6 @@ public:
     }
 };
 [[maybe_unused]] ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new Environment);
-
-// Runs f and gives the HRESULT of the _com_error it raised, S_OK when none.
-HRESULT Raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const _com_error& e) {
-        return e.Error();
-    }
-    return S_OK;
-}
 
 std::wstring Text(const _bstr_t& b)
 {

@@ -9,6 +9,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/com/ComError.h"
 #include "platform/pgserver/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 namespace {
 
@@ -40,9 +41,7 @@ protected:
     void Prepare()
     {
         ASSERT_EQ(S_OK, m_conn.CreateInstance(__uuidof(Connection)));
-        const std::wstring cs = L"Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=" +
-                                tqx::Utf8ToWide(s_db->Name()) + L";Integrated Security=SSPI;";
-        m_conn->Open(cs.c_str(), L"", L"", adConnectUnspecified);
+        m_conn->Open(varnextest::ConnectionString(*s_db).c_str(), L"", L"", adConnectUnspecified);
         m_table = L"kasa" + std::to_wstring(++s_tables);
         const std::wstring create = L"CREATE TABLE " + m_table + L" (id int NOT NULL, kwota money NULL)";
         m_conn->Execute(create.c_str(), nullptr, adCmdText | adExecuteNoRecords);

@@ -17,6 +17,10 @@
 #include "platform/com/ComError.h"
 #include "platform/com/OleAuto.h"
 #include "platform/com/Streams.h"
+#include "support/TestStreams.h"
+
+using varnextest::MemoryStream;
+using varnextest::Position;
 
 namespace {
 
@@ -103,26 +107,6 @@ _RecordsetPtr Fabricated()
 FieldPtr Col(_RecordsetPtr& rs, const wchar_t* name)
 {
     return rs->GetFields()->GetItem(name);
-}
-
-IStreamPtr MemoryStream(const Bytes& data)
-{
-    IStream* raw = nullptr;
-    EXPECT_EQ(S_OK, CreateStreamOnHGlobal(nullptr, TRUE, &raw));
-    IStreamPtr stream;
-    stream.Attach(raw);
-    ULONG written = 0;
-    if (!data.empty())
-        stream->Write(data.data(), static_cast<ULONG>(data.size()), &written);
-    return stream;
-}
-
-ULONGLONG Position(IStream* stream)
-{
-    LARGE_INTEGER none{};
-    ULARGE_INTEGER at{};
-    stream->Seek(none, STREAM_SEEK_CUR, &at);
-    return at.QuadPart;
 }
 
 void SeekTo(IStream* stream, LONGLONG at)

@@ -39,6 +39,9 @@ TEST(SqlCommandCheck, AcceptsOnlyReadingQueries)
         {L"SELECT a FROM t; xp_cmdshell 'dir'", 0},
         {L"SELECT a INSERTED FROM t", 1},
         {L"SELECT a FROM t  \n", 1},
+        // Unicode spaces end a word as the ASCII ones do, whatever the C locale.
+        {L"SELECT a FROM t; EXEC\u00A0sp_who", 0},
+        {L"SELECT a FROM t; DELETE\u3000FROM t", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text ? tqx::WideToUtf8(c.text) : std::string("(null)"));

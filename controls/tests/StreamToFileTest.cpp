@@ -12,6 +12,10 @@
 #include "platform/base/File.h"
 #include "platform/base/Path.h"
 #include "platform/com/Streams.h"
+#include "support/TestStreams.h"
+
+using varnextest::MemoryStream;
+using varnextest::Position;
 
 namespace {
 
@@ -42,18 +46,6 @@ void WriteAll(const std::string& path, const std::vector<BYTE>& data)
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
-IStreamPtr MemoryStream(const std::vector<BYTE>& data)
-{
-    IStream* raw = nullptr;
-    EXPECT_EQ(S_OK, CreateStreamOnHGlobal(nullptr, TRUE, &raw));
-    IStreamPtr stream;
-    stream.Attach(raw);
-    ULONG written = 0;
-    if (!data.empty())
-        stream->Write(data.data(), static_cast<ULONG>(data.size()), &written);
-    return stream;
-}
-
 std::vector<BYTE> Contents(IStream* stream)
 {
     STATSTG stat{};
@@ -65,14 +57,6 @@ std::vector<BYTE> Contents(IStream* stream)
     if (!data.empty())
         stream->Read(data.data(), static_cast<ULONG>(data.size()), &read);
     return data;
-}
-
-ULONGLONG Position(IStream* stream)
-{
-    LARGE_INTEGER none{};
-    ULARGE_INTEGER at{};
-    stream->Seek(none, 1 /* STREAM_SEEK_CUR */, &at);
-    return at.QuadPart;
 }
 
 constexpr size_t kSizes[] = {0, 1, 49999, 50000, 50001, 100000, 123457};

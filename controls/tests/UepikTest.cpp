@@ -17,25 +17,18 @@
 #include "platform/base/CodePage.h"
 #include "platform/pgserver/TestDatabase.h"
 #include "support/FakeProgram.h"
+#include "support/TestHelpers.h"
 
 using varnextest::FakeProgram;
+using varnextest::Raised;
 
 namespace {
 
 tqx::pg::TestDatabase* g_db = nullptr;
 
-std::wstring ConnectionString()
-{
-    return L"Provider=SQLOLEDB.1;Data Source=(local);Initial Catalog=" + tqx::Utf8ToWide(g_db->Name()) +
-           L";Integrated Security=SSPI;";
-}
-
 _ConnectionPtr OpenConnection()
 {
-    _ConnectionPtr conn;
-    EXPECT_EQ(S_OK, conn.CreateInstance(__uuidof(Connection)));
-    conn->Open(ConnectionString().c_str(), L"", L"", adConnectUnspecified);
-    return conn;
+    return varnextest::OpenConnection(*g_db);
 }
 
 class Environment : public ::testing::Environment {
@@ -176,16 +169,6 @@ struct RegisteredInstance {
     explicit RegisteredInstance(IFlgInstancePtr sp) { CRtInstance::SetInstance(sp); }
     ~RegisteredInstance() { CRtInstance::SetInstance(nullptr); }
 };
-
-HRESULT Raised(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const _com_error& e) {
-        return e.Error();
-    }
-    return S_OK;
-}
 
 // ---- the mode
 
@@ -503,40 +486,14 @@ HRESULT FakeGenerator::result = S_OK;
 std::vector<std::wstring> FakeGenerator::received;
 
 // Registers the fake under the component's class id for the life of the scope.
-class RegisteredGenerator : public IClassFactory {
+class RegisteredGenerator : public varnextest::RegisteredClass {
 public:
     explicit RegisteredGenerator(HRESULT result)
+        : RegisteredClass(CLSID_AnalitykaGenerator, [] { return new FakeGenerator; })
     {
         FakeGenerator::result = result;
         FakeGenerator::received.clear();
-        EXPECT_EQ(S_OK, CoRegisterClassObject(CLSID_AnalitykaGenerator, this, CLSCTX_INPROC_SERVER,
-                                              REGCLS_MULTIPLEUSE, &m_cookie));
     }
-    ~RegisteredGenerator() { CoRevokeClassObject(m_cookie); }
-
-    HRESULT QueryInterface(REFIID riid, void** ppv) override
-    {
-        *ppv = nullptr;
-        if (riid != __uuidof(IUnknown) && riid != __uuidof(IClassFactory))
-            return E_NOINTERFACE;
-        *ppv = static_cast<IClassFactory*>(this);
-        return S_OK;
-    }
-    ULONG AddRef() override { return 2; }
-    ULONG Release() override { return 1; }
-    HRESULT CreateInstance(IUnknown* pOuter, REFIID riid, void** ppv) override
-    {
-        if (pOuter)
-            return CLASS_E_NOAGGREGATION;
-        auto* p = new FakeGenerator;
-        HRESULT hr = p->QueryInterface(riid, ppv);
-        p->Release();
-        return hr;
-    }
-    HRESULT LockServer(BOOL) override { return S_OK; }
-
-private:
-    DWORD m_cookie = 0;
 };
 
 TEST(UzupelenijAnalityke, WithoutTheComponentTheNumberStays)

@@ -5,6 +5,7 @@
 
 #include "controls/tools/VnxPopupRouting.h"
 #include "platform/win/Headless.h"
+#include "support/TestWindowClass.h"
 
 namespace {
 
@@ -26,15 +27,7 @@ class PopupRoutingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSEXW wc{};
-            wc.cbSize = sizeof wc;
-            wc.lpfnWndProc = &KeyProc;
-            wc.lpszClassName = L"vnx_KeyWindow";
-            RegisterClassExW(&wc);
-            registered = true;
-        }
+        varnextest::RegisterTestWindowClass(L"vnx_KeyWindow", &KeyProc);
         g_keys.clear();
         m_focus = CreateWindowExW(0, L"vnx_KeyWindow", L"focus", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr,
                                   nullptr, nullptr, nullptr);

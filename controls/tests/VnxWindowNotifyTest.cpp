@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "controls/tools/VnxWindowNotify.h"
+#include "support/TestWindowClass.h"
 
 namespace {
 
@@ -34,15 +35,7 @@ class WindowNotifyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSEXW wc{};
-            wc.cbSize = sizeof wc;
-            wc.lpfnWndProc = &RecordingProc;
-            wc.lpszClassName = L"vnx_NotifyTarget";
-            RegisterClassExW(&wc);
-            registered = true;
-        }
+        varnextest::RegisterTestWindowClass(L"vnx_NotifyTarget", &RecordingProc);
         g_seen.clear();
         m_parent = CreateWindowExW(0, L"vnx_NotifyTarget", L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr,
                                    nullptr);

@@ -1,8 +1,9 @@
 #include "controls/tools/SqlCmdCheck.h"
 
-#include <cwctype>
+#include <cwchar>
 
 #include "controls/base/SqlOk.h"
+#include "platform/base/PolishText.h"
 
 const wchar_t* const g_SqlForbiddenWords[11] = {L"EXEC",   L"EXECUTE", L"XP_CMDSHELL", L"USE",
                                                 L"DROP DATABASE", L"DROP TABLE", L"UPDATE", L"DELETE",
@@ -21,12 +22,6 @@ CStringW Normalised(const wchar_t* text)
     return s;
 }
 
-bool IsSpace(wchar_t c)
-{
-    return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\v' || c == L'\f' ||
-           (c > 0x7F && std::iswspace(static_cast<wint_t>(c)));
-}
-
 } // namespace
 
 int SqlCmdCheckForbidden(const wchar_t* text, const wchar_t* const* words, int count)
@@ -42,7 +37,7 @@ int SqlCmdCheckForbidden(const wchar_t* text, const wchar_t* const* words, int c
         const int len = word.GetLength();
         for (int at = s.Find(word); at >= 0; at = s.Find(word, at + 1)) {
             const int after = at + len;
-            if (after >= s.GetLength() || IsSpace(s[after]))
+            if (after >= s.GetLength() || tqx::IsSpaceChar(s[after]))
                 return 0;
         }
     }
@@ -60,7 +55,7 @@ int SqlCommandOK(const wchar_t* text, const wchar_t* const* words, int count)
     bool accepted = false;
     for (const wchar_t* first : {L"WITH", L"SELECT"}) {
         const int len = static_cast<int>(wcslen(first));
-        if (s.GetLength() > len && s.Left(len) == first && IsSpace(s[len])) {
+        if (s.GetLength() > len && s.Left(len) == first && tqx::IsSpaceChar(s[len])) {
             accepted = true;
             break;
         }

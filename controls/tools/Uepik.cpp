@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls/base/CRtInstance.h"
+#include "controls/base/RunningObject.h"
 
 const CLSID CLSID_AnalitykaGenerator = tqx::GuidFromLiteral("1C40726B-E643-49E7-BD49-2523343B352D");
 
@@ -145,19 +146,14 @@ HRESULT UepikHidePermissions(_ConnectionPtr spConn, LONG nTypKsiegowosci)
 
 HRESULT UzupelenijAnalityke(LONG nRodzajObiektu, _bstr_t& bstrAnalityka)
 {
-    IUnknownPtr spUnk;
-    HRESULT hr = spUnk.CreateInstance(CLSID_AnalitykaGenerator, nullptr, CLSCTX_ALL);
+    IAnalitykaGenerator* p = nullptr;
+    HRESULT hr = varnex::CreateRunningObject(CLSID_AnalitykaGenerator, __uuidof(IAnalitykaGenerator),
+                                             reinterpret_cast<void**>(&p));
     if (FAILED(hr))
         return hr;
-    hr = OleRun(spUnk);
-    if (FAILED(hr))
-        return hr;
-    IAnalitykaGeneratorPtr spGenerator;
-    hr = spUnk->QueryInterface(__uuidof(IAnalitykaGenerator), reinterpret_cast<void**>(&spGenerator));
-    if (FAILED(hr))
-        return hr;
-    if (!spGenerator)
+    if (!p)
         return E_NOINTERFACE;
+    IAnalitykaGeneratorPtr spGenerator(p, false);
     _bstr_t bstrBiezacy = bstrAnalityka.length() ? bstrAnalityka : _bstr_t(L"");
     BSTR bstrWynik = nullptr;
     hr = spGenerator->Uzupelnij(nRodzajObiektu, bstrBiezacy, &bstrWynik);
