@@ -375,16 +375,13 @@ CStringA CExpXmlFile::FormatValue(const VARIANT& value) const
                 c = L' ';
         return EscapeText(m_codePage, text.c_str());
     }
-    case VT_CY: {
-        BSTR b = nullptr;
-        if (SUCCEEDED(VarBstrFromCy(V_CY(&value), 0x0409, 0, &b)) && b)
-            out = CStringA(tqx::WideToUtf8(std::wstring(b, SysStringLen(b))));
-        SysFreeString(b);
-        return out;
-    }
+    case VT_CY:
     case VT_DECIMAL: {
+        // Amounts with a full stop, whatever the user's locale.
         BSTR b = nullptr;
-        if (SUCCEEDED(VarBstrFromDec(&V_DECIMAL(&value), 0x0409, 0, &b)) && b)
+        const HRESULT hr = V_VT(&value) == VT_CY ? VarBstrFromCy(V_CY(&value), 0x0409, 0, &b)
+                                                 : VarBstrFromDec(&V_DECIMAL(&value), 0x0409, 0, &b);
+        if (SUCCEEDED(hr) && b)
             out = CStringA(tqx::WideToUtf8(std::wstring(b, SysStringLen(b))));
         SysFreeString(b);
         return out;

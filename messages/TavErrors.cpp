@@ -60,13 +60,8 @@ std::map<DWORD, std::wstring> ParseTable(const std::string& text, std::vector<st
             problems.push_back(where + code + " has no text");
             continue;
         }
-        if (table.count(id)) {
+        if (!table.try_emplace(id, tqx::Utf8ToWide(line.substr(q)) + L"\r\n").second)
             problems.push_back(where + code + " is given twice");
-            continue;
-        }
-        table[id] = tqx::Utf8ToWide(line.substr(q)) + L"\r\n";
-        if (start > text.size())
-            break;
     }
     return table;
 }

@@ -77,25 +77,6 @@ bool IsMarker(const std::string& line)
     return BeginsWithNoCase(line, "[NAGLOWEK]") || BeginsWithNoCase(line, "[ZAWARTOSC]");
 }
 
-// The file-system name of a path as the system writes it (backslashes
-// included); empty when it names no file here.
-std::string PathBytes(const CString& path)
-{
-    std::string native;
-    if (!tqx::ToNativePath(path.GetString(), native))
-        native.clear();
-    return native;
-}
-
-CStringA Text(const CStringA& text, int max)
-{
-    CStringA t(text);
-    t.Trim();
-    if (max > 0)
-        t = EdiCut(t, max);
-    return t;
-}
-
 const char* SectionName(LONG kind)
 {
     for (const SectionKind& s : kSections)
@@ -114,7 +95,7 @@ CEdiPPFile::~CEdiPPFile()
     Close();
     for (const CString& path : m_tempPath)
         if (!path.IsEmpty())
-            ::unlink(PathBytes(path).c_str());
+            DeleteFileW(path.GetString());
 }
 
 // --- the format's tables -----------------------------------------------------
@@ -206,23 +187,7 @@ void CEdiPPFile::SetError(const CString& text, int line)
 
 int CEdiPPFile::LineOf(LONGLONG offset)
 {
-    std::ifstream f(PathBytes(m_inPath), std::ios::in | std::ios::binary);
-    if (!f.is_open() || offset < 0)
-        return 0;
-    int line = 1;
-    char buf[8192];
-    LONGLONG left = offset;
-    while (left > 0) {
-        f.read(buf, left < static_cast<LONGLONG>(sizeof buf) ? static_cast<std::streamsize>(left) : sizeof buf);
-        const std::streamsize got = f.gcount();
-        if (got <= 0)
-            break;
-        for (std::streamsize i = 0; i < got; ++i)
-            if (buf[i] == '\n')
-                ++line;
-        left -= got;
-    }
-    return line;
+    return EdiLineAtOffset(m_inPath, offset);
 }
 
 void CEdiPPFile::SetErrorAt(LONGLONG offset, const wchar_t* text)
@@ -368,7 +333,7 @@ BOOL CEdiPPFile::MakeTempFile(int slot)
 void CEdiPPFile::DropTempFile(int slot)
 {
     if (!m_tempPath[slot].IsEmpty())
-        ::unlink(PathBytes(m_tempPath[slot]).c_str());
+        DeleteFileW(m_tempPath[slot].GetString());
     m_tempPath[slot].Empty();
     m_lineMap[slot].clear();
 }
@@ -379,7 +344,7 @@ BOOL CEdiPPFile::CopySectionToFile(int slot)
     lines.clear();
     // The earlier copy is overwritten and cut to the new length afterwards:
     // cheaper than truncating on open, for a file rewritten per document.
-    const int fd = ::open(PathBytes(m_tempPath[slot]).c_str(), O_WRONLY | O_CREAT, 0600);
+    const int fd = ::open(EdiNativePath(m_tempPath[slot]).c_str(), O_WRONLY | O_CREAT, 0600);
     std::FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
     if (!out) {
         if (fd >= 0)
@@ -434,14 +399,12 @@ BOOL CEdiPPFile::CopySectionToFile(int slot)
 
 BOOL CEdiPPFile::OpenForReading(const CString& path)
 {
-    std::ifstream probe(PathBytes(path), std::ios::in | std::ios::binary);
-    if (!probe.is_open())
+    // Opened aside first: a file that cannot be read leaves the current one open.
+    std::ifstream in(EdiNativePath(path), std::ios::in | std::ios::binary);
+    if (!in.is_open())
         return FALSE;
-    probe.close();
     Close();
-    m_in.open(PathBytes(path), std::ios::in | std::ios::binary);
-    if (!m_in.is_open())
-        return FALSE;
+    m_in = std::move(in);
     m_inPath = path;
     m_savedPosition = 0;
     for (LONGLONG& p : m_cardPosition)
@@ -710,18 +673,18 @@ BOOL CEdiPPFile::WriteInfo(const CString& path)
     if (!m_info)
         m_info = std::make_unique<InfoEdiPP>();
     const InfoEdiPP& info = *m_info;
-    const CStringA symbol = Text(info.NadawcaSymbol, 20);
-    const CStringA shortName = Text(info.NadawcaNazwaSkrocona, 40);
-    CStringA fullName = Text(info.NadawcaNazwaPelna, 255);
+    const CStringA symbol = EdiTrimCut(info.NadawcaSymbol, 20);
+    const CStringA shortName = EdiTrimCut(info.NadawcaNazwaSkrocona, 40);
+    CStringA fullName = EdiTrimCut(info.NadawcaNazwaPelna, 255);
     if (fullName.IsEmpty())
-        fullName = Text(info.NadawcaNazwaSkrocona, 255);
+        fullName = EdiTrimCut(info.NadawcaNazwaSkrocona, 255);
     if (symbol.IsEmpty() || shortName.IsEmpty() || fullName.IsEmpty()) {
         m_headerRefused = TRUE;
         return FALSE;
     }
     if (!m_out.OtworzDoZapisu(path))
         return FALSE;
-    CStringA version = Text(info.WersjaEdiPP, 0);
+    CStringA version = EdiTrimCut(info.WersjaEdiPP, 0);
     if (version.IsEmpty())
         version = "1.05";
     const bool old = version == "1.04";
@@ -730,18 +693,18 @@ BOOL CEdiPPFile::WriteInfo(const CString& path)
     o.PoleTekst(version, TRUE);
     o.PoleLiczba(info.Cel, TRUE);
     o.PoleLiczba(1250, TRUE);
-    o.PoleTekst(Text(info.Program, 255), TRUE);
+    o.PoleTekst(EdiTrimCut(info.Program, 255), TRUE);
     o.PoleTekst(symbol, TRUE);
     o.PoleTekst(shortName, TRUE);
     o.PoleTekst(fullName, TRUE);
-    o.PoleTekst(Text(info.NadawcaMiejscowosc, 30), TRUE);
-    o.PoleTekst(Text(info.NadawcaKodPocztowy, 8), TRUE);
-    o.PoleTekst(Text(info.NadawcaAdres, 50), TRUE);
-    o.PoleTekst(Text(info.NadawcaNIP, 20), TRUE);
-    o.PoleTekst(Text(info.MagazynSymbol, 20), TRUE);
-    o.PoleTekst(Text(info.MagazynNazwa, 40), TRUE);
-    o.PoleTekst(Text(info.MagazynOpis, 255), TRUE);
-    o.PoleTekst(Text(info.MagazynAnalityka, 5), TRUE);
+    o.PoleTekst(EdiTrimCut(info.NadawcaMiejscowosc, 30), TRUE);
+    o.PoleTekst(EdiTrimCut(info.NadawcaKodPocztowy, 8), TRUE);
+    o.PoleTekst(EdiTrimCut(info.NadawcaAdres, 50), TRUE);
+    o.PoleTekst(EdiTrimCut(info.NadawcaNIP, 20), TRUE);
+    o.PoleTekst(EdiTrimCut(info.MagazynSymbol, 20), TRUE);
+    o.PoleTekst(EdiTrimCut(info.MagazynNazwa, 40), TRUE);
+    o.PoleTekst(EdiTrimCut(info.MagazynOpis, 255), TRUE);
+    o.PoleTekst(EdiTrimCut(info.MagazynAnalityka, 5), TRUE);
     o.PoleLogiczne(info.DaneZOkresu, TRUE);
     if (info.DaneZOkresu) {
         o.PoleData(info.OkresPoczatek, TRUE);
@@ -750,7 +713,7 @@ BOOL CEdiPPFile::WriteInfo(const CString& path)
         o.ZapiszPrzecinek();
         o.ZapiszPrzecinek();
     }
-    o.PoleTekst(Text(info.Wykonal, 35), TRUE);
+    o.PoleTekst(EdiTrimCut(info.Wykonal, 35), TRUE);
     o.PoleData(COleDateTime::GetCurrentTime(), !old);
     if (!old) {
         o.PoleTekst(info.NadawcaPanstwo, TRUE);

@@ -4,36 +4,13 @@
 #include "communication/edipp/CEdiPPFile.h"
 
 #include "communication/edipp/EdiPPValues.h"
+#include "communication/edipp/EdiRecordFields.h"
 
 namespace {
 
-CStringA Text(const CStringA& text, int max)
-{
-    CStringA t(text);
-    t.Trim();
-    if (max > 0)
-        t = EdiCut(t, max);
-    return t;
-}
-
-LONG IntOr(const CPlikEpp& rec, int i, LONG empty)
-{
-    return rec.Kolumna(i).IsEmpty() ? empty : TextToInteger(rec.Kolumna(i));
-}
-
-COleCurrency Money(const CPlikEpp& rec, int i)
-{
-    COleCurrency v;
-    TextToMoney(rec.Kolumna(i), v);
-    return v;
-}
-
-COleDateTime Moment(const CPlikEpp& rec, int i)
-{
-    COleDateTime v;
-    TextToDateTime(rec.Kolumna(i), v);
-    return v;
-}
+using EdiRecordFields::IntOr;
+using EdiRecordFields::Moment;
+using EdiRecordFields::Money;
 
 // Field 0 of a contractor record from kh_OdbDet, kh_Osoba and kh_Rodzaj.
 LONG ContractorCode(const EdiKontrahent& k)
@@ -81,29 +58,29 @@ LONG CEdiPPFile::WriteContractor()
     const bool old = m_info && m_info->WersjaEdiPP == "1.04";
     CPlikEpp& o = m_out;
     o.PoleLiczba(ContractorCode(k), TRUE);
-    o.PoleTekst(Text(k.Symbol, 40), TRUE);
-    o.PoleTekst(Text(k.Nazwa, 40), TRUE);
-    o.PoleTekst(Text(k.NazwaPelna, 80), TRUE);
-    o.PoleTekst(Text(k.Miejscowosc, 30), TRUE);
-    o.PoleTekst(Text(k.Kod, 8), TRUE);
-    o.PoleTekst(Text(k.Adres, 50), TRUE);
-    o.PoleTekst(Text(k.NIP, 20), TRUE);
-    o.PoleTekst(Text(k.REGON, 20), TRUE);
-    o.PoleTekst(Text(k.Telefon, 50), TRUE);
-    o.PoleTekst(Text(k.Faks, 50), TRUE);
+    o.PoleTekst(EdiTrimCut(k.Symbol, 40), TRUE);
+    o.PoleTekst(EdiTrimCut(k.Nazwa, 40), TRUE);
+    o.PoleTekst(EdiTrimCut(k.NazwaPelna, 80), TRUE);
+    o.PoleTekst(EdiTrimCut(k.Miejscowosc, 30), TRUE);
+    o.PoleTekst(EdiTrimCut(k.Kod, 8), TRUE);
+    o.PoleTekst(EdiTrimCut(k.Adres, 50), TRUE);
+    o.PoleTekst(EdiTrimCut(k.NIP, 20), TRUE);
+    o.PoleTekst(EdiTrimCut(k.REGON, 20), TRUE);
+    o.PoleTekst(EdiTrimCut(k.Telefon, 50), TRUE);
+    o.PoleTekst(EdiTrimCut(k.Faks, 50), TRUE);
     o.ZapiszPrzecinek();  // field 11 stays empty
-    o.PoleTekst(Text(k.EMail, 50), TRUE);
-    o.PoleTekst(Text(k.WWW, 50), TRUE);
-    o.PoleTekst(Text(k.Kontakt, 50), TRUE);
-    o.PoleTekst(Text(k.NrAnalitykaD, 5), TRUE);
-    o.PoleTekst(Text(k.NrAnalitykaO, 5), TRUE);
+    o.PoleTekst(EdiTrimCut(k.EMail, 50), TRUE);
+    o.PoleTekst(EdiTrimCut(k.WWW, 50), TRUE);
+    o.PoleTekst(EdiTrimCut(k.Kontakt, 50), TRUE);
+    o.PoleTekst(EdiTrimCut(k.NrAnalitykaD, 5), TRUE);
+    o.PoleTekst(EdiTrimCut(k.NrAnalitykaO, 5), TRUE);
     for (const CStringA& pole : k.Pole)
-        o.PoleTekst(Text(pole, 50), TRUE);
-    o.PoleTekst(Text(k.Bank, 50), TRUE);
-    o.PoleTekst(Text(k.NumerRachunku, 50), !old);
+        o.PoleTekst(EdiTrimCut(pole, 50), TRUE);
+    o.PoleTekst(EdiTrimCut(k.Bank, 50), TRUE);
+    o.PoleTekst(EdiTrimCut(k.NumerRachunku, 50), !old);
     if (!old) {
-        o.PoleTekst(Text(k.Panstwo, 50), TRUE);
-        o.PoleTekst(Text(k.KodPanstwaUE, 2), TRUE);
+        o.PoleTekst(EdiTrimCut(k.Panstwo, 50), TRUE);
+        o.PoleTekst(EdiTrimCut(k.KodPanstwaUE, 2), TRUE);
         o.PoleLogiczne(k.PodatnikVATUE, FALSE);
     }
     o.NowaLinia();
@@ -211,7 +188,7 @@ LONG CEdiPPFile::WritePrices()
     if (!m_cennik)
         return 0;
     for (const EdiCena& c : m_cennik->Ceny) {
-        if (Text(c.Nazwa, 0).IsEmpty())
+        if (EdiTrimCut(c.Nazwa, 0).IsEmpty())
             continue;
         m_out.PoleTekst(m_cennik->Wlasciciel, TRUE);
         m_out.PoleTekst(c.Nazwa, TRUE);
@@ -232,7 +209,7 @@ LONG WriteNames(CPlikEpp& o, const EdiNazwyWlasciciela* names)
     if (!names)
         return 0;
     for (const CStringA& n : names->Nazwy) {
-        if (Text(n, 0).IsEmpty())
+        if (EdiTrimCut(n, 0).IsEmpty())
             continue;
         o.PoleTekst(names->Wlasciciel, TRUE);
         o.PoleTekst(n, FALSE);
@@ -263,7 +240,7 @@ LONG CEdiPPFile::WriteGoodsGroups()
     if (!m_grupyTowaru)
         return 0;
     for (const EdiGrupaTowaru& g : m_grupyTowaru->Grupy) {
-        if (Text(g.Nazwa, 0).IsEmpty())
+        if (EdiTrimCut(g.Nazwa, 0).IsEmpty())
             continue;
         m_out.PoleTekst(m_grupyTowaru->Wlasciciel, TRUE);
         m_out.PoleTekst(g.Nazwa, TRUE);
@@ -308,8 +285,8 @@ LONG CEdiPPFile::WritePaymentIds()
     if (!m_identyfikatory)
         return 0;
     for (const EdiIdentyfikatorPlatnosci& p : m_identyfikatory->Pozycje) {
-        if (Text(p.IdentPlatn, 0).IsEmpty() || Text(p.IdentPlatnKrotki, 0).IsEmpty() ||
-            Text(p.NumerRachunku, 0).IsEmpty())
+        if (EdiTrimCut(p.IdentPlatn, 0).IsEmpty() || EdiTrimCut(p.IdentPlatnKrotki, 0).IsEmpty() ||
+            EdiTrimCut(p.NumerRachunku, 0).IsEmpty())
             continue;
         m_out.PoleTekst(m_identyfikatory->Dokument, TRUE);
         m_out.PoleTekst(p.IdentPlatn, TRUE);
@@ -336,7 +313,7 @@ LONG CEdiPPFile::WriteEndDates()
 
 LONG CEdiPPFile::WriteBuyerId()
 {
-    if (!m_numerIdentyfikacyjny || Text(m_numerIdentyfikacyjny->Numer, 0).IsEmpty())
+    if (!m_numerIdentyfikacyjny || EdiTrimCut(m_numerIdentyfikacyjny->Numer, 0).IsEmpty())
         return 0;
     m_out.PoleTekst(m_numerIdentyfikacyjny->Dokument, TRUE);
     m_out.PoleLiczba(m_numerIdentyfikacyjny->Typ, TRUE);

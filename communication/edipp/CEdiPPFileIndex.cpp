@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "communication/edipp/EdiPPValues.h"
+#include "communication/edipp/EdiRecordFields.h"
 #include "platform/base/CodePage.h"
 
 namespace EdiPPIndex {
@@ -234,17 +235,8 @@ void ReadRows(CEdiPPFile& file, LONG kind, const Rows& rows, CPlikEpp& stream, K
     }
 }
 
-LONG IntOr(const CPlikEpp& rec, int i, LONG empty)
-{
-    return rec.Kolumna(i).IsEmpty() ? empty : TextToInteger(rec.Kolumna(i));
-}
-
-COleCurrency Money(const CPlikEpp& rec, int i)
-{
-    COleCurrency v;
-    TextToMoney(rec.Kolumna(i), v);
-    return v;
-}
+using EdiRecordFields::IntOr;
+using EdiRecordFields::Money;
 
 }  // namespace
 

@@ -143,3 +143,12 @@ CStringA EdiCut(const CStringA& text, int count)
     }
     return CStringA(std::string_view(s.data(), i));
 }
+
+CStringA EdiTrimCut(const CStringA& text, int max)
+{
+    CStringA t(text);
+    t.Trim();
+    if (max > 0)
+        t = EdiCut(t, max);
+    return t;
+}

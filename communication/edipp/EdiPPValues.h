@@ -34,3 +34,6 @@ KOMUNIKACJA_API CStringA DateTimeToText(const COleDateTime& value);
 
 // The first count characters (not bytes) of a UTF-8 text.
 KOMUNIKACJA_API CStringA EdiCut(const CStringA& text, int count);
+
+// The text without blanks around it, cut to max characters when max > 0.
+KOMUNIKACJA_API CStringA EdiTrimCut(const CStringA& text, int max);

@@ -1,10 +1,10 @@
-// Temporary files of the EDI++ layer; see EdiTempFiles.h.
+// Files of the EDI++ layer; see EdiTempFiles.h.
 #include "communication/edipp/EdiTempFiles.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <string>
+#include <fstream>
 
 #include "platform/base/Path.h"
 
@@ -24,12 +24,41 @@ CString MakeTempFileName()
 
 BOOL EnsureFileExists(const CString& path)
 {
-    std::string native;
-    if (path.IsEmpty() || !tqx::ToNativePath(path.GetString(), native))
+    const std::string native = EdiNativePath(path);
+    if (native.empty())
         return FALSE;
     const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT, 0600);
     if (fd < 0)
         return FALSE;
     ::close(fd);
     return TRUE;
+}
+
+std::string EdiNativePath(const CString& path)
+{
+    std::string native;
+    if (!tqx::ToNativePath(path.GetString(), native))
+        native.clear();
+    return native;
+}
+
+int EdiLineAtOffset(const CString& path, LONGLONG offset)
+{
+    std::ifstream f(EdiNativePath(path), std::ios::in | std::ios::binary);
+    if (!f.is_open() || offset < 0)
+        return 0;
+    int line = 1;
+    char buf[8192];
+    LONGLONG left = offset;
+    while (left > 0) {
+        f.read(buf, left < static_cast<LONGLONG>(sizeof buf) ? static_cast<std::streamsize>(left) : sizeof buf);
+        const std::streamsize got = f.gcount();
+        if (got <= 0)
+            break;
+        for (std::streamsize i = 0; i < got; ++i)
+            if (buf[i] == '\n')
+                ++line;
+        left -= got;
+    }
+    return line;
 }

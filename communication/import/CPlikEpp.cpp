@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "communication/edipp/EdiPPValues.h"
+#include "communication/edipp/EdiTempFiles.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/Path.h"
 
@@ -23,16 +24,6 @@ const int kColumnsCurrent[21] = {24, 56, 7, 62, 0, 18, 42, 30, 27, 9, 2, 3, 2, 2
 bool IsBlank(int c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-// The file-system name of a path as the system writes it (backslashes
-// included); empty when it names no file here.
-std::string PathBytes(const CString& path)
-{
-    std::string native;
-    if (!tqx::ToNativePath(path.GetString(), native))
-        native.clear();
-    return native;
 }
 
 EdiWriteFault FaultFromCause(int cause)
@@ -220,7 +211,7 @@ BOOL CPlikEpp::Zamknij()
 BOOL CPlikEpp::OtworzDoOdczytu(const CString& fileName)
 {
     ZamknijOdczyt();
-    m_in.open(PathBytes(fileName), std::ios::in | std::ios::binary);
+    m_in.open(EdiNativePath(fileName), std::ios::in | std::ios::binary);
     if (!m_in.is_open()) {
         m_in.clear();
         return FALSE;
@@ -269,23 +260,7 @@ int CPlikEpp::NumerLinii(LONGLONG offset)
 {
     // Counted only when a fault is reported: the line numbers of a file read
     // from stored positions are not known otherwise.
-    std::ifstream f(PathBytes(m_inPath), std::ios::in | std::ios::binary);
-    if (!f.is_open() || offset < 0)
-        return 0;
-    int line = 1;
-    char buf[8192];
-    LONGLONG left = offset;
-    while (left > 0 && f) {
-        f.read(buf, left < static_cast<LONGLONG>(sizeof buf) ? static_cast<std::streamsize>(left) : sizeof buf);
-        const std::streamsize got = f.gcount();
-        if (got <= 0)
-            break;
-        for (std::streamsize i = 0; i < got; ++i)
-            if (buf[i] == '\n')
-                ++line;
-        left -= got;
-    }
-    return line;
+    return EdiLineAtOffset(m_inPath, offset);
 }
 
 void CPlikEpp::UstawBlad(LONGLONG offset, const wchar_t* what)

@@ -13,44 +13,19 @@
 
 using editest::Bytes;
 using editest::Cp1250;
+using editest::LineStarts;
+using editest::Money;
 using editest::PathOf;
+using editest::S;
 using editest::WriteFile;
 
 namespace {
-
-// Start of every line of a file: the positions of its records.
-std::vector<LONG> LineStarts(const CString& path)
-{
-    const std::string bytes = Bytes(path);
-    std::vector<LONG> starts;
-    size_t at = 0;
-    while (at < bytes.size()) {
-        starts.push_back(static_cast<LONG>(at));
-        const size_t lf = bytes.find('\n', at);
-        if (lf == std::string::npos)
-            break;
-        at = lf + 1;
-    }
-    return starts;
-}
-
-std::string S(const CStringA& s)
-{
-    return s.GetString();
-}
 
 COleDateTime Moment(int y, int m, int d, int h = 0, int mi = 0, int s = 0)
 {
     COleDateTime v;
     v.SetDateTime(y, m, d, h, mi, s);
     return v;
-}
-
-COleCurrency Money(LONGLONG units)
-{
-    CY cy;
-    cy.int64 = units;
-    return COleCurrency(cy);
 }
 
 void FillInfo(InfoEdiPP& info)
@@ -490,6 +465,24 @@ TEST(CEdiPPFileRead, LastSectionOfAKindWinsAndASecondFileStartsClean)
     r.ExtractCardSections();
     EXPECT_FALSE(r.ReadTaxOffice(0));
     EXPECT_TRUE(r.CardFile(CEdiPPFile::kUrzedy).IsEmpty());
+}
+
+TEST(CEdiPPFileRead, AFailedOpenKeepsTheFileAndTheCopiesGoWithTheObject)
+{
+    const std::string text = "[INFO]\r\n\"1.05\",3,1250,,\"S\",\"N\",\"N\"" + std::string(17, ',') +
+                             "\r\n\r\n[NAGLOWEK]\r\n\"URZEDY\"\r\n\r\n[ZAWARTOSC]\r\n\"US\",,,,,,,,\r\n\r\n";
+    CString copy;
+    {
+        CEdiPPFile r;
+        ASSERT_TRUE(r.OpenForReading(WriteFile("kept.txt", text)));
+        EXPECT_FALSE(r.OpenForReading(PathOf("no-such-file.txt")));
+        ASSERT_TRUE(r.ReadInfo());  // still the first file
+        r.ExtractCardSections();
+        copy = r.CardFile(CEdiPPFile::kUrzedy);
+        ASSERT_FALSE(copy.IsEmpty());
+        EXPECT_FALSE(Bytes(copy).empty());
+    }
+    EXPECT_EQ(GetFileAttributesW(copy.GetString()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(CEdiPPFileRead, DamagedFilesAreReportedWithTheirLine)

@@ -16,7 +16,10 @@
 #include "support/EdiTestFiles.h"
 
 using editest::Bytes;
+using editest::LineStarts;
+using editest::Money;
 using editest::PathOf;
+using editest::S;
 using editest::WriteFile;
 
 namespace {
@@ -28,33 +31,6 @@ public:
     void TearDown() override { CoUninitialize(); }
 };
 ::testing::Environment* const kComThread = ::testing::AddGlobalTestEnvironment(new ComThread);
-
-std::vector<LONG> LineStarts(const CString& path)
-{
-    const std::string bytes = Bytes(path);
-    std::vector<LONG> starts;
-    size_t at = 0;
-    while (at < bytes.size()) {
-        starts.push_back(static_cast<LONG>(at));
-        const size_t lf = bytes.find('\n', at);
-        if (lf == std::string::npos)
-            break;
-        at = lf + 1;
-    }
-    return starts;
-}
-
-std::string S(const CStringA& s)
-{
-    return s.GetString();
-}
-
-COleCurrency Money(LONGLONG units)
-{
-    CY cy;
-    cy.int64 = units;
-    return COleCurrency(cy);
-}
 
 const char* const kLongGood = "WKRĘT-SAMOWIERCĄCY-4X40-OCYNK";  // 29 characters
 const char* const kBarCode = "5901234123457123456789012";       // 25 characters

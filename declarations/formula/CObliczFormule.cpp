@@ -44,6 +44,20 @@ bool FindBranchEnd(const std::vector<CFormulaToken*>& seq, size_t from, LONG clo
     return false;
 }
 
+// Keeps the value the registry computed for a member or a field in its token
+// and pushes the token; r is cleared either way.
+bool PushComputed(CTokenStack& values, CFormulaToken* t, BOOL computed, VARIANT& r)
+{
+    const bool ok = computed && t->SetValue(r);
+    const VARTYPE vt = r.vt;
+    VariantClear(&r);
+    if (!ok)
+        return false;
+    t->SetDeclaredType(vt);
+    values.Push(t);
+    return true;
+}
+
 } // namespace
 
 CObliczFormule::CObliczFormule(CRemoteFunctions* registry, LONG groupKind, LONG groupNumber, CTokenManager& tokens,
@@ -90,13 +104,8 @@ BOOL CObliczFormule::Evaluate()
                 return FALSE;
             VARIANT r;
             VariantInit(&r);
-            BOOL ok = m_pRegistry->CalculateMember(text.Left(dot), text.Mid(dot + 1), r) && t->SetValue(r);
-            VARTYPE vt = r.vt;
-            VariantClear(&r);
-            if (!ok)
+            if (!PushComputed(values, t, m_pRegistry->CalculateMember(text.Left(dot), text.Mid(dot + 1), r), r))
                 return FALSE;
-            t->SetDeclaredType(vt);
-            values.Push(t);
             break;
         }
         case FTS_FIELD: {
@@ -105,13 +114,8 @@ BOOL CObliczFormule::Evaluate()
             CString text = t->GetText();
             VARIANT r;
             VariantInit(&r);
-            BOOL ok = m_pRegistry->CalculateReference(text, r, m_nGroupKind, m_nGroupNumber) && t->SetValue(r);
-            VARTYPE vt = r.vt;
-            VariantClear(&r);
-            if (!ok)
+            if (!PushComputed(values, t, m_pRegistry->CalculateReference(text, r, m_nGroupKind, m_nGroupNumber), r))
                 return FALSE;
-            t->SetDeclaredType(vt);
-            values.Push(t);
             break;
         }
         case FTS_FUNCTION: {

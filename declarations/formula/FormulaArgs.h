@@ -24,6 +24,12 @@ inline bool PopArgs(CTokenStack& stack, int n, _variant_t* values, VARTYPE* type
     return true;
 }
 
+// The text of a BSTR argument; a null BSTR is the empty text.
+inline const wchar_t* Text(const VARIANT& v)
+{
+    return v.bstrVal ? v.bstrVal : L"";
+}
+
 inline void SetAmount(VARIANT& result, LONGLONG amount)
 {
     VariantClear(&result);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "declarations/formula/FormulaArithmetic.h"
+#include "platform/base/Locale.h"
 #include "platform/base/Time.h"
 
 namespace {
@@ -14,13 +15,6 @@ constexpr LONGLONG kScale = 10000;
 // Language 1053 writes dates as year-month-day, which is how field texts
 // store them.
 const LCID kDateLcid = MAKELCID(1053, SORT_DEFAULT);
-
-CY MakeCy(LONGLONG v)
-{
-    CY cy;
-    cy.int64 = v;
-    return cy;
-}
 
 // A real as an amount: whole part as units, the fraction cut to four places.
 bool RealToCurrency(double v, CY& amount)
@@ -318,13 +312,10 @@ BOOL ReformatAmountText(VARTYPE vt, LPCWSTR format, CString& text)
 
 wchar_t FormulaDecimalSeparator()
 {
+    // The sign the user's locale writes amounts with.
     static const wchar_t separator = [] {
-        BSTR text = nullptr;
-        wchar_t c = L',';
-        if (SUCCEEDED(VarBstrFromCy(MakeCy(13600), LOCALE_USER_DEFAULT, 0, &text)) && SysStringLen(text) > 1)
-            c = text[1];
-        SysFreeString(text);
-        return c;
+        wchar_t text[8] = {};
+        return GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, text, 8) > 1 ? text[0] : L',';
     }();
     return separator;
 }

@@ -1,5 +1,5 @@
 // Date arithmetic of the formula functions; see the header. Dates are split
-// and rebuilt through the platform's SYSTEMTIME conversions, and moved by
+// and rebuilt through the platform's OLE date parts, and moved by
 // the control library's CTavOleDateTime.
 #include "declarations/formula/FormulaDates.h"
 
@@ -9,27 +9,18 @@
 #include "controls/dates/CCalendarUtils.h"
 #include "controls/dates/CTavOleDateTime.h"
 #include "controls/tools/DateHelpers.h"
-#include "platform/base/Time.h"
+#include "platform/base/OleText.h"
 
 namespace durozoriri {
 
-namespace {
-
-int DaysInMonth(int year, int month)
-{
-    return CCalendarUtils::GetLastDayOfMonth(year, month);
-}
-
-} // namespace
-
 bool SplitDate(DATE date, int& year, int& month, int& day)
 {
-    SYSTEMTIME st{};
-    if (!std::isfinite(date) || !VariantTimeToSystemTime(date, &st))
+    tqx::OleDateParts parts;
+    if (!tqx::OleDateToParts(date, &parts))
         return false;
-    year = st.wYear;
-    month = st.wMonth;
-    day = st.wDay;
+    year = parts.year;
+    month = parts.month;
+    day = parts.day;
     return true;
 }
 
@@ -41,15 +32,8 @@ bool IsValidDate(DATE date)
 
 DATE MakeDate(int year, int month, int day)
 {
-    SYSTEMTIME st{};
-    st.wYear = static_cast<WORD>(year);
-    st.wMonth = static_cast<WORD>(month);
-    st.wDay = static_cast<WORD>(day);
     DATE d = 0;
-    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        !SystemTimeToVariantTime(&st, &d))
-        return NAN;
-    return d;
+    return tqx::OleDateFromParts(year, month, day, 0, 0, 0, &d) ? d : NAN;
 }
 
 namespace {

@@ -25,14 +25,10 @@ using namespace durozoriri::formula_args;
 
 constexpr LONGLONG kScale = 10000;
 
-const wchar_t* Text(const VARIANT& v) { return v.bstrVal ? v.bstrVal : L""; }
-
 // Truth results of checks are the amounts 1 and 0, declared BOOL.
 void SetCheck(VARIANT& result, VARTYPE& declaredType, bool value)
 {
-    VariantClear(&result);
-    result.vt = VT_CY;
-    result.cyVal.int64 = value ? kScale : 0;
+    SetAmount(result, value ? kScale : 0);
     declaredType = VT_BOOL;
 }
 

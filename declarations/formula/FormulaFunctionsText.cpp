@@ -63,8 +63,6 @@ int ClampInt(LONGLONG v)
     return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<int>(v);
 }
 
-const wchar_t* Text(const VARIANT& v) { return v.bstrVal ? v.bstrVal : L""; }
-
 // R(x, p); the value stays as it was when p is out of range or it overflows.
 LONGLONG RoundAmount(LONGLONG x, int places)
 {
@@ -155,9 +153,11 @@ BOOL CRF_STR::Execute(CTokenStack& stack, int, VARIANT& result, VARTYPE& declare
     return TRUE;
 }
 
-CRF_LEFT::CRF_LEFT(CRemoteFunctions* owner) : CRemoteFunction(owner, L"LEFT", 2) {}
+namespace {
 
-BOOL CRF_LEFT::Execute(CTokenStack& stack, int, VARIANT& result, VARTYPE& declaredType)
+// LEFT and RIGHT: the first or the last n characters of the text; all of it
+// when n reaches its length, nothing when n is negative.
+BOOL TakeEnd(CTokenStack& stack, bool fromLeft, VARIANT& result, VARTYPE& declaredType)
 {
     _variant_t a[2];
     LONGLONG n = 0;
@@ -165,26 +165,26 @@ BOOL CRF_LEFT::Execute(CTokenStack& stack, int, VARIANT& result, VARTYPE& declar
         return FALSE;
     CString s(Text(a[0]));
     if (n < s.GetLength())
-        s = n < 0 ? CString() : s.Left(static_cast<int>(n));
+        s = n < 0 ? CString() : fromLeft ? s.Left(static_cast<int>(n)) : s.Right(static_cast<int>(n));
     SetText(result, s);
     declaredType = VT_BSTR;
     return TRUE;
+}
+
+} // namespace
+
+CRF_LEFT::CRF_LEFT(CRemoteFunctions* owner) : CRemoteFunction(owner, L"LEFT", 2) {}
+
+BOOL CRF_LEFT::Execute(CTokenStack& stack, int, VARIANT& result, VARTYPE& declaredType)
+{
+    return TakeEnd(stack, true, result, declaredType);
 }
 
 CRF_RIGHT::CRF_RIGHT(CRemoteFunctions* owner) : CRemoteFunction(owner, L"RIGHT", 2) {}
 
 BOOL CRF_RIGHT::Execute(CTokenStack& stack, int, VARIANT& result, VARTYPE& declaredType)
 {
-    _variant_t a[2];
-    LONGLONG n = 0;
-    if (!PopArgs(stack, 2, a) || a[0].vt != VT_BSTR || !WholeAmount(a[1], n))
-        return FALSE;
-    CString s(Text(a[0]));
-    if (n < s.GetLength())
-        s = n < 0 ? CString() : s.Right(static_cast<int>(n));
-    SetText(result, s);
-    declaredType = VT_BSTR;
-    return TRUE;
+    return TakeEnd(stack, false, result, declaredType);
 }
 
 CRF_MID::CRF_MID(CRemoteFunctions* owner) : CRemoteFunction(owner, L"MID", 3) {}

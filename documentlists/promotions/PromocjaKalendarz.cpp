@@ -4,6 +4,7 @@
 
 #include "controls/dates/CCalendarUtils.h"
 #include "documentlists/holidays/Swieta.h"
+#include "platform/base/Locale.h"
 
 namespace PromocjaKalendarz {
 
@@ -96,20 +97,24 @@ const wchar_t* DayKindWord(LONG dayKind)
     return dayKind >= 0 && dayKind <= 9 ? kWords[dayKind] : L"";
 }
 
+namespace {
+
+// The descriptions are Polish whatever the user's locale.
+const tqx::LocaleData& Polish()
+{
+    return tqx::LocaleDataOrDefault(LOCALE_POLISH);
+}
+
+} // namespace
+
 const wchar_t* MonthGenitive(LONG month)
 {
-    static const wchar_t* const kMonths[] = {L"stycznia", L"lutego",    L"marca",     L"kwietnia",
-                                             L"maja",     L"czerwca",   L"lipca",     L"sierpnia",
-                                             L"września", L"października", L"listopada", L"grudnia"};
-    return month >= 1 && month <= 12 ? kMonths[month - 1] : L"";
+    return month >= 1 && month <= 12 ? Polish().genitiveMonthNames[month - 1] : L"";
 }
 
 const wchar_t* MonthNominative(LONG month)
 {
-    static const wchar_t* const kMonths[] = {L"styczeń", L"luty",     L"marzec",   L"kwiecień",
-                                             L"maj",     L"czerwiec", L"lipiec",   L"sierpień",
-                                             L"wrzesień", L"październik", L"listopad", L"grudzień"};
-    return month >= 1 && month <= 12 ? kMonths[month - 1] : L"";
+    return month >= 1 && month <= 12 ? Polish().monthNames[month - 1] : L"";
 }
 
 } // namespace PromocjaKalendarz

@@ -1,58 +1,47 @@
 #include "documentlists/promotions/PromocjaPola.h"
 
 #include "documentlists/promotions/IPromocjaRecord.h"
+#include "platform/com/ComVariantT.h"
 
 namespace PromocjaPola {
-namespace {
-
-// A VARIANT cleared on every exit path.
-struct Value {
-    VARIANT v;
-    Value() { VariantInit(&v); }
-    ~Value() { VariantClear(&v); }
-    Value(const Value&) = delete;
-    Value& operator=(const Value&) = delete;
-};
-
-} // namespace
 
 HRESULT ReadLong(IPromocjaRecord& record, LPCWSTR column, LONG& value)
 {
-    Value field;
-    const HRESULT hr = record.GetField(column, &field.v);
+    _variant_t field;
+    const HRESULT hr = record.GetField(column, &field);
     if (FAILED(hr))
         return hr;
-    if (field.v.vt != VT_I4)
+    if (field.vt != VT_I4)
         return E_FAIL;
-    value = field.v.lVal;
+    value = field.lVal;
     return S_OK;
 }
 
 HRESULT ReadBool(IPromocjaRecord& record, LPCWSTR column, bool& value)
 {
-    Value field;
-    const HRESULT hr = record.GetField(column, &field.v);
+    _variant_t field;
+    const HRESULT hr = record.GetField(column, &field);
     if (FAILED(hr))
         return hr;
-    if (field.v.vt != VT_BOOL)
+    if (field.vt != VT_BOOL)
         return E_FAIL;
-    value = field.v.boolVal != VARIANT_FALSE;
+    value = field.boolVal != VARIANT_FALSE;
     return S_OK;
 }
 
 HRESULT ReadDate(IPromocjaRecord& record, LPCWSTR column, DATE& value)
 {
-    Value field;
-    HRESULT hr = record.GetField(column, &field.v);
+    _variant_t field;
+    HRESULT hr = record.GetField(column, &field);
     if (FAILED(hr))
         return hr;
-    if (field.v.vt == VT_NULL || field.v.vt == VT_EMPTY)
+    if (field.vt == VT_NULL || field.vt == VT_EMPTY)
         return E_FAIL;
-    Value date;
-    hr = VariantChangeType(&date.v, &field.v, 0, VT_DATE);
+    _variant_t date;
+    hr = VariantChangeType(&date, &field, 0, VT_DATE);
     if (FAILED(hr))
         return hr;
-    value = date.v.date;
+    value = date.date;
     return S_OK;
 }
 

@@ -6,10 +6,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "platform/base/CString.h"
 #include "platform/base/CodePage.h"
+#include "platform/base/OleCurrency.h"
 
 namespace editest {
 
@@ -17,8 +21,9 @@ inline std::string Folder()
 {
     const char* home = std::getenv("TQX_TEST_HOME");
     std::string dir = home && *home ? std::string(home) + "/edi" : std::string("/tmp/edi-test-") + std::to_string(::getpid());
-    std::string cmd = "mkdir -p '" + dir + "'";
-    if (std::system(cmd.c_str()) != 0)
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error)
         return "/tmp";
     return dir;
 }
@@ -49,6 +54,35 @@ inline CString WriteFile(const std::string& name, const std::string& bytes)
         std::fclose(f);
     }
     return path;
+}
+
+// The start of every line of a file: the positions of its records.
+inline std::vector<LONG> LineStarts(const CString& path)
+{
+    const std::string bytes = Bytes(path);
+    std::vector<LONG> starts;
+    size_t at = 0;
+    while (at < bytes.size()) {
+        starts.push_back(static_cast<LONG>(at));
+        const size_t lf = bytes.find('\n', at);
+        if (lf == std::string::npos)
+            break;
+        at = lf + 1;
+    }
+    return starts;
+}
+
+inline std::string S(const CStringA& s)
+{
+    return s.GetString();
+}
+
+// An amount of ten-thousandths.
+inline COleCurrency Money(LONGLONG units)
+{
+    CY cy;
+    cy.int64 = units;
+    return COleCurrency(cy);
 }
 
 // UTF-8 text as windows-1250 bytes.
