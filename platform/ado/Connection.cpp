@@ -130,6 +130,12 @@ HRESULT CConnection::get_Properties(Properties** ppvObject)
 {
     if (!ppvObject)
         return E_POINTER;
+    if (IsOpen()) {
+        // USE may have moved the session to another database and server
+        // process since the connection opened.
+        m_properties->Set(L"Current Catalog", m_session->Options().databaseName.c_str());
+        m_properties->Set(L"Server Process ID", static_cast<LONG>(PQbackendPID(m_session->Connection())));
+    }
     m_properties->AddRef();
     *ppvObject = m_properties;
     return S_OK;

@@ -313,6 +313,14 @@ TEST(AdoConnection, UseAndDefaultDatabaseMoveTheConnection)
     _RecordsetPtr rs = conn->Execute(L"SELECT DB_NAME() AS d", nullptr, adCmdText);
     EXPECT_EQ(std::wstring(L"master"), std::wstring(_bstr_t(rs->GetFields()->GetItem(L"d")->GetValue())));
     rs->Close();
+    // The connection's properties tell the database and server process of now,
+    // the one @@SPID names.
+    rs = conn->Execute(L"SELECT @@SPID AS s", nullptr, adCmdText);
+    const int spid = static_cast<int>(rs->GetFields()->GetItem(L"s")->GetValue());
+    rs->Close();
+    EXPECT_EQ(std::wstring(L"master"),
+              std::wstring(_bstr_t(conn->GetProperties()->GetItem(L"Current Catalog")->GetValue())));
+    EXPECT_EQ(spid, static_cast<int>(conn->GetProperties()->GetItem(L"Server Process ID")->GetValue()));
     conn->PutDefaultDatabase(_bstr_t(W(adotest::DatabaseName()).c_str()));
     EXPECT_EQ(W(adotest::DatabaseName()), std::wstring(conn->GetDefaultDatabase()));
     Failure f = Fails([&] { conn->PutDefaultDatabase(L"brak_takiej_bazy"); });
