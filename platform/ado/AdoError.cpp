@@ -164,28 +164,19 @@ HRESULT CError::Create(const ErrorRecord& record, ADODB::Error** out)
 
 HRESULT CError::get_Number(LONG* pl)
 {
-    if (!pl)
-        return E_POINTER;
-    *pl = m_record.number;
-    return S_OK;
+    return OutValue(pl, m_record.number);
 }
 HRESULT CError::get_Source(BSTR* pbstr) { return OutText(m_record.source, pbstr); }
 HRESULT CError::get_Description(BSTR* pbstr) { return OutText(m_record.description, pbstr); }
 HRESULT CError::get_HelpFile(BSTR* pbstr) { return OutText(L"", pbstr); }
 HRESULT CError::get_HelpContext(LONG* pl)
 {
-    if (!pl)
-        return E_POINTER;
-    *pl = 0;
-    return S_OK;
+    return OutValue(pl, 0);
 }
 HRESULT CError::get_SQLState(BSTR* pbstr) { return OutText(m_record.sqlState, pbstr); }
 HRESULT CError::get_NativeError(LONG* pl)
 {
-    if (!pl)
-        return E_POINTER;
-    *pl = m_record.nativeError;
-    return S_OK;
+    return OutValue(pl, m_record.nativeError);
 }
 
 // ---------------------------------------------------------------------------
@@ -193,10 +184,7 @@ HRESULT CError::get_NativeError(LONG* pl)
 
 HRESULT CErrors::get_Count(LONG* c)
 {
-    if (!c)
-        return E_POINTER;
-    *c = static_cast<LONG>(m_records.size());
-    return S_OK;
+    return OutValue(c, static_cast<LONG>(m_records.size()));
 }
 
 HRESULT CErrors::raw__NewEnum(IUnknown** ppvObject)

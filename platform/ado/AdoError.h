@@ -52,6 +52,24 @@ HRESULT SetError(HRESULT hr, const std::wstring& source, const std::wstring& des
 // ADO's own error: error info with ADO's text; returns its HRESULT.
 HRESULT AdoError(ADODB::ErrorValueEnum code, const wchar_t* source, REFIID iid);
 
+// A property getter's answer: E_POINTER without a place to put it, else the
+// value (a copy of the text for BSTRs) and S_OK.
+template <class T, class V>
+HRESULT OutValue(T* out, const V& value)
+{
+    if (!out)
+        return E_POINTER;
+    *out = value;
+    return S_OK;
+}
+inline HRESULT OutText(BSTR* out, const std::wstring& text)
+{
+    if (!out)
+        return E_POINTER;
+    *out = SysAllocString(text.c_str());
+    return S_OK;
+}
+
 // The HRESULT ADO reports for a server error of the given native number.
 HRESULT HResultForNative(int32_t nativeError);
 

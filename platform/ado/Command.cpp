@@ -63,13 +63,7 @@ HRESULT CCommand::FinalConstruct()
 
 HRESULT CCommand::get_Properties(Properties** ppvObject)
 {
-    if (!ppvObject)
-        return E_POINTER;
-    CProperties* props = nullptr;
-    HRESULT hr = CProperties::Create(&props);
-    if (SUCCEEDED(hr))
-        *ppvObject = props;
-    return hr;
+    return CProperties::CreateEmpty(ppvObject);
 }
 
 HRESULT CCommand::get_ActiveConnection(_Connection** ppvObject)
@@ -126,10 +120,7 @@ HRESULT CCommand::put_ActiveConnection(VARIANT vConn)
 
 HRESULT CCommand::get_CommandText(BSTR* pbstr)
 {
-    if (!pbstr)
-        return E_POINTER;
-    *pbstr = SysAllocString(m_text.c_str());
-    return S_OK;
+    return OutText(pbstr, m_text);
 }
 
 HRESULT CCommand::put_CommandText(BSTR bstr)
@@ -140,10 +131,7 @@ HRESULT CCommand::put_CommandText(BSTR bstr)
 
 HRESULT CCommand::get_CommandTimeout(LONG* pl)
 {
-    if (!pl)
-        return E_POINTER;
-    *pl = m_timeout;
-    return S_OK;
+    return OutValue(pl, m_timeout);
 }
 
 HRESULT CCommand::put_CommandTimeout(LONG Timeout)
@@ -156,10 +144,7 @@ HRESULT CCommand::put_CommandTimeout(LONG Timeout)
 
 HRESULT CCommand::get_Prepared(VARIANT_BOOL* pfPrepared)
 {
-    if (!pfPrepared)
-        return E_POINTER;
-    *pfPrepared = m_prepared ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
+    return OutValue(pfPrepared, m_prepared ? VARIANT_TRUE : VARIANT_FALSE);
 }
 
 HRESULT CCommand::put_Prepared(VARIANT_BOOL fPrepared)
@@ -324,18 +309,12 @@ HRESULT CCommand::put_CommandType(CommandTypeEnum lCmdType)
 
 HRESULT CCommand::get_CommandType(CommandTypeEnum* plCmdType)
 {
-    if (!plCmdType)
-        return E_POINTER;
-    *plCmdType = m_type;
-    return S_OK;
+    return OutValue(plCmdType, m_type);
 }
 
 HRESULT CCommand::get_Name(BSTR* pbstr)
 {
-    if (!pbstr)
-        return E_POINTER;
-    *pbstr = SysAllocString(m_name.c_str());
-    return S_OK;
+    return OutText(pbstr, m_name);
 }
 
 HRESULT CCommand::put_Name(BSTR bstrName)
@@ -346,10 +325,7 @@ HRESULT CCommand::put_Name(BSTR bstrName)
 
 HRESULT CCommand::get_State(LONG* plObjState)
 {
-    if (!plObjState)
-        return E_POINTER;
-    *plObjState = adStateClosed;
-    return S_OK;
+    return OutValue(plObjState, adStateClosed);
 }
 
 HRESULT CCommand::raw_Cancel()

@@ -168,10 +168,7 @@ HRESULT CConnection::put_ConnectionString(BSTR bstr)
 
 HRESULT CConnection::get_CommandTimeout(LONG* plTimeout)
 {
-    if (!plTimeout)
-        return E_POINTER;
-    *plTimeout = m_commandTimeout;
-    return S_OK;
+    return OutValue(plTimeout, m_commandTimeout);
 }
 
 HRESULT CConnection::put_CommandTimeout(LONG lTimeout)
@@ -184,10 +181,7 @@ HRESULT CConnection::put_CommandTimeout(LONG lTimeout)
 
 HRESULT CConnection::get_ConnectionTimeout(LONG* plTimeout)
 {
-    if (!plTimeout)
-        return E_POINTER;
-    *plTimeout = m_connectionTimeout;
-    return S_OK;
+    return OutValue(plTimeout, m_connectionTimeout);
 }
 
 HRESULT CConnection::put_ConnectionTimeout(LONG lTimeout)
@@ -459,18 +453,15 @@ HRESULT CConnection::raw_BeginTrans(LONG* TransactionLevel)
 
 HRESULT CConnection::raw_CommitTrans()
 {
-    if (!IsOpen())
-        return AdoError(adErrObjectClosed, kSource, __uuidof(_Connection));
-    if (m_session->TransactionCount() == 0)
-        return ProviderError(m_errors, {ProviderRecord(kXactNoTransaction, 0, L"", L"No transaction is active.")},
-                             __uuidof(_Connection));
-    std::vector<tsql::SqlMessage> errors;
-    if (!m_session->CommitTransaction(errors))
-        return Fail(std::move(errors), __uuidof(_Connection));
-    return S_OK;
+    return EndTransaction(true);
 }
 
 HRESULT CConnection::raw_RollbackTrans()
+{
+    return EndTransaction(false);
+}
+
+HRESULT CConnection::EndTransaction(bool commit)
 {
     if (!IsOpen())
         return AdoError(adErrObjectClosed, kSource, __uuidof(_Connection));
@@ -478,7 +469,8 @@ HRESULT CConnection::raw_RollbackTrans()
         return ProviderError(m_errors, {ProviderRecord(kXactNoTransaction, 0, L"", L"No transaction is active.")},
                              __uuidof(_Connection));
     std::vector<tsql::SqlMessage> errors;
-    if (!m_session->RollbackTransaction(errors))
+    const bool ended = commit ? m_session->CommitTransaction(errors) : m_session->RollbackTransaction(errors);
+    if (!ended)
         return Fail(std::move(errors), __uuidof(_Connection));
     return S_OK;
 }
@@ -522,10 +514,7 @@ HRESULT CConnection::put_DefaultDatabase(BSTR bstr)
 
 HRESULT CConnection::get_IsolationLevel(IsolationLevelEnum* Level)
 {
-    if (!Level)
-        return E_POINTER;
-    *Level = m_isolation;
-    return S_OK;
+    return OutValue(Level, m_isolation);
 }
 
 HRESULT CConnection::put_IsolationLevel(IsolationLevelEnum Level)
@@ -536,10 +525,7 @@ HRESULT CConnection::put_IsolationLevel(IsolationLevelEnum Level)
 
 HRESULT CConnection::get_Attributes(LONG* plAttr)
 {
-    if (!plAttr)
-        return E_POINTER;
-    *plAttr = m_attributes;
-    return S_OK;
+    return OutValue(plAttr, m_attributes);
 }
 
 HRESULT CConnection::put_Attributes(LONG lAttr)
@@ -550,10 +536,7 @@ HRESULT CConnection::put_Attributes(LONG lAttr)
 
 HRESULT CConnection::get_CursorLocation(CursorLocationEnum* plCursorLoc)
 {
-    if (!plCursorLoc)
-        return E_POINTER;
-    *plCursorLoc = m_cursorLocation;
-    return S_OK;
+    return OutValue(plCursorLoc, m_cursorLocation);
 }
 
 HRESULT CConnection::put_CursorLocation(CursorLocationEnum lCursorLoc)
@@ -566,10 +549,7 @@ HRESULT CConnection::put_CursorLocation(CursorLocationEnum lCursorLoc)
 
 HRESULT CConnection::get_Mode(ConnectModeEnum* plMode)
 {
-    if (!plMode)
-        return E_POINTER;
-    *plMode = m_mode;
-    return S_OK;
+    return OutValue(plMode, m_mode);
 }
 
 HRESULT CConnection::put_Mode(ConnectModeEnum lMode)
@@ -582,10 +562,7 @@ HRESULT CConnection::put_Mode(ConnectModeEnum lMode)
 
 HRESULT CConnection::get_Provider(BSTR* pbstr)
 {
-    if (!pbstr)
-        return E_POINTER;
-    *pbstr = SysAllocString(m_provider.c_str());
-    return S_OK;
+    return OutText(pbstr, m_provider);
 }
 
 HRESULT CConnection::put_Provider(BSTR Provider)
@@ -598,10 +575,7 @@ HRESULT CConnection::put_Provider(BSTR Provider)
 
 HRESULT CConnection::get_State(LONG* plObjState)
 {
-    if (!plObjState)
-        return E_POINTER;
-    *plObjState = IsOpen() ? adStateOpen : adStateClosed;
-    return S_OK;
+    return OutValue(plObjState, IsOpen() ? adStateOpen : adStateClosed);
 }
 
 HRESULT CConnection::raw_Cancel()

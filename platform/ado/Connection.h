@@ -98,6 +98,8 @@ private:
     HRESULT ConnectionLost(std::vector<tsql::SqlMessage> messages, REFIID iid);
     void CloseSession();
     HRESULT Fail(std::vector<tsql::SqlMessage> messages, REFIID iid);
+    // CommitTrans (commit) and RollbackTrans: ends the open transaction.
+    HRESULT EndTransaction(bool commit);
 
     ConnectionString m_cs;
     std::wstring m_provider = L"SQLOLEDB.1";

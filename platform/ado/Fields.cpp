@@ -410,53 +410,56 @@ HRESULT CField::get_UnderlyingValue(VARIANT* pvar)
 }
 
 // A fabricated field's description may change until the recordset opens.
-HRESULT CField::put_Precision(BYTE bPrecision)
+template <class Change>
+HRESULT CField::Redefine(Change change)
 {
     if (!m_state || !m_state->defining)
         return AdoError(adErrObjectOpen, kFieldSource, __uuidof(Field));
-    m_state->rows->MutableColumn(m_column).type.precision = bPrecision;
-    return S_OK;
+    return change(m_state->rows->MutableColumn(m_column));
+}
+HRESULT CField::put_Precision(BYTE bPrecision)
+{
+    return Redefine([&](Column& c) {
+        c.type.precision = bPrecision;
+        return S_OK;
+    });
 }
 HRESULT CField::put_NumericScale(BYTE bScale)
 {
-    if (!m_state || !m_state->defining)
-        return AdoError(adErrObjectOpen, kFieldSource, __uuidof(Field));
-    Column& c = m_state->rows->MutableColumn(m_column);
-    c.type.scale = bScale;
-    c.roundToScale = c.type.vt == VT_DECIMAL;
-    return S_OK;
+    return Redefine([&](Column& c) {
+        c.type.scale = bScale;
+        c.roundToScale = c.type.vt == VT_DECIMAL;
+        return S_OK;
+    });
 }
 HRESULT CField::put_Type(DataTypeEnum DataType)
 {
-    if (!m_state || !m_state->defining)
-        return AdoError(adErrObjectOpen, kFieldSource, __uuidof(Field));
-    Column& c = m_state->rows->MutableColumn(m_column);
-    ColumnType t;
-    if (!DescribeAdoType(DataType, c.type.definedSize, t))
-        return AdoError(adErrInvalidArgument, kFieldSource, __uuidof(Field));
-    c.type = t;
-    return S_OK;
+    return Redefine([&](Column& c) {
+        ColumnType t;
+        if (!DescribeAdoType(DataType, c.type.definedSize, t))
+            return AdoError(adErrInvalidArgument, kFieldSource, __uuidof(Field));
+        c.type = t;
+        return S_OK;
+    });
 }
 HRESULT CField::put_DefinedSize(ADO_LONGPTR lSize)
 {
-    if (!m_state || !m_state->defining)
-        return AdoError(adErrObjectOpen, kFieldSource, __uuidof(Field));
-    Column& c = m_state->rows->MutableColumn(m_column);
-    ColumnType t;
-    if (!DescribeAdoType(c.type.adoType, lSize, t))
-        return AdoError(adErrInvalidArgument, kFieldSource, __uuidof(Field));
-    t.precision = c.type.precision;
-    t.scale = c.type.scale;
-    c.type = t;
-    return S_OK;
+    return Redefine([&](Column& c) {
+        ColumnType t;
+        if (!DescribeAdoType(c.type.adoType, lSize, t))
+            return AdoError(adErrInvalidArgument, kFieldSource, __uuidof(Field));
+        t.precision = c.type.precision;
+        t.scale = c.type.scale;
+        c.type = t;
+        return S_OK;
+    });
 }
 HRESULT CField::put_Attributes(LONG lAttributes)
 {
-    if (!m_state || !m_state->defining)
-        return AdoError(adErrObjectOpen, kFieldSource, __uuidof(Field));
-    Column& c = m_state->rows->MutableColumn(m_column);
-    c.attributes = FabricatedAttributes(lAttributes, c.type);
-    return S_OK;
+    return Redefine([&](Column& c) {
+        c.attributes = FabricatedAttributes(lAttributes, c.type);
+        return S_OK;
+    });
 }
 
 HRESULT CField::get_Status(LONG* pFStatus)
@@ -526,10 +529,7 @@ HRESULT CFields::Rebind(std::shared_ptr<RecordsetState> state)
 
 HRESULT CFields::get_Count(LONG* c)
 {
-    if (!c)
-        return E_POINTER;
-    *c = m_state && (m_state->open || m_state->defining) ? static_cast<LONG>(m_fields.size()) : 0;
-    return S_OK;
+    return OutValue(c, m_state && (m_state->open || m_state->defining) ? static_cast<LONG>(m_fields.size()) : 0);
 }
 
 HRESULT CFields::raw__NewEnum(IUnknown** ppvObject)

@@ -55,6 +55,10 @@ private:
     // Open, a current record, and a long field (adFldLong); for reading, a
     // text or binary field of any length.
     HRESULT CheckChunks(bool reading);
+    // Applies `change` (a callable taking Column&, giving an HRESULT) to the
+    // description of a fabricated field; adErrObjectOpen once the recordset opened.
+    template <class Change>
+    HRESULT Redefine(Change change);
     // Reading or setting this field's value ends a chunk series on another field.
     void EndOtherChunks();
     // One of the current record's values of this field (OriginalValue, UnderlyingValue).

@@ -48,21 +48,12 @@ HRESULT CParameter::Create(CParameter** out)
 
 HRESULT CParameter::get_Properties(Properties** ppvObject)
 {
-    if (!ppvObject)
-        return E_POINTER;
-    CProperties* props = nullptr;
-    HRESULT hr = CProperties::Create(&props);
-    if (SUCCEEDED(hr))
-        *ppvObject = props;
-    return hr;
+    return CProperties::CreateEmpty(ppvObject);
 }
 
 HRESULT CParameter::get_Name(BSTR* pbstr)
 {
-    if (!pbstr)
-        return E_POINTER;
-    *pbstr = SysAllocString(name.c_str());
-    return S_OK;
+    return OutText(pbstr, name);
 }
 
 HRESULT CParameter::put_Name(BSTR bstr)
@@ -86,10 +77,7 @@ HRESULT CParameter::put_Value(VARIANT val)
 
 HRESULT CParameter::get_Type(DataTypeEnum* psDataType)
 {
-    if (!psDataType)
-        return E_POINTER;
-    *psDataType = type;
-    return S_OK;
+    return OutValue(psDataType, type);
 }
 
 HRESULT CParameter::put_Type(DataTypeEnum sDataType)
@@ -108,10 +96,7 @@ HRESULT CParameter::put_Direction(ParameterDirectionEnum lParmDirection)
 
 HRESULT CParameter::get_Direction(ParameterDirectionEnum* plParmDirection)
 {
-    if (!plParmDirection)
-        return E_POINTER;
-    *plParmDirection = direction;
-    return S_OK;
+    return OutValue(plParmDirection, direction);
 }
 
 HRESULT CParameter::put_Precision(BYTE bPrecision)
@@ -122,10 +107,7 @@ HRESULT CParameter::put_Precision(BYTE bPrecision)
 
 HRESULT CParameter::get_Precision(BYTE* pbPrecision)
 {
-    if (!pbPrecision)
-        return E_POINTER;
-    *pbPrecision = precision;
-    return S_OK;
+    return OutValue(pbPrecision, precision);
 }
 
 HRESULT CParameter::put_NumericScale(BYTE bScale)
@@ -136,10 +118,7 @@ HRESULT CParameter::put_NumericScale(BYTE bScale)
 
 HRESULT CParameter::get_NumericScale(BYTE* pbScale)
 {
-    if (!pbScale)
-        return E_POINTER;
-    *pbScale = scale;
-    return S_OK;
+    return OutValue(pbScale, scale);
 }
 
 HRESULT CParameter::put_Size(ADO_LONGPTR l)
@@ -152,10 +131,7 @@ HRESULT CParameter::put_Size(ADO_LONGPTR l)
 
 HRESULT CParameter::get_Size(ADO_LONGPTR* pl)
 {
-    if (!pl)
-        return E_POINTER;
-    *pl = size;
-    return S_OK;
+    return OutValue(pl, size);
 }
 
 HRESULT CParameter::raw_AppendChunk(VARIANT Val)
@@ -175,10 +151,7 @@ HRESULT CParameter::raw_AppendChunk(VARIANT Val)
 
 HRESULT CParameter::get_Attributes(LONG* plParmAttribs)
 {
-    if (!plParmAttribs)
-        return E_POINTER;
-    *plParmAttribs = attributes;
-    return S_OK;
+    return OutValue(plParmAttribs, attributes);
 }
 
 HRESULT CParameter::put_Attributes(LONG lParmAttribs)

@@ -25,12 +25,20 @@ HRESULT CProperties::Create(CProperties** out)
     return S_OK;
 }
 
+HRESULT CProperties::CreateEmpty(Properties** out)
+{
+    if (!out)
+        return E_POINTER;
+    CProperties* props = nullptr;
+    HRESULT hr = Create(&props);
+    if (SUCCEEDED(hr))
+        *out = props;
+    return hr;
+}
+
 HRESULT CProperties::get_Count(LONG* c)
 {
-    if (!c)
-        return E_POINTER;
-    *c = static_cast<LONG>(m_items.size());
-    return S_OK;
+    return OutValue(c, static_cast<LONG>(m_items.size()));
 }
 
 HRESULT CProperties::raw__NewEnum(IUnknown** ppvObject)
@@ -147,10 +155,7 @@ HRESULT CProperty::put_Value(VARIANT val)
 
 HRESULT CProperty::get_Name(BSTR* pbstr)
 {
-    if (!pbstr)
-        return E_POINTER;
-    *pbstr = SysAllocString(m_owner->At(m_index).name.c_str());
-    return S_OK;
+    return OutText(pbstr, m_owner->At(m_index).name);
 }
 
 HRESULT CProperty::get_Type(DataTypeEnum* ptype)
@@ -169,10 +174,7 @@ HRESULT CProperty::get_Type(DataTypeEnum* ptype)
 
 HRESULT CProperty::get_Attributes(LONG* plAttributes)
 {
-    if (!plAttributes)
-        return E_POINTER;
-    *plAttributes = m_owner->At(m_index).attributes;
-    return S_OK;
+    return OutValue(plAttributes, m_owner->At(m_index).attributes);
 }
 
 HRESULT CProperty::put_Attributes(LONG lAttributes)

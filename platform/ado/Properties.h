@@ -26,6 +26,9 @@ public:
 
     ~CProperties();
     static HRESULT Create(CProperties** out);  // AddRef'd
+    // The Properties of an object that has none of its own (a command, a
+    // parameter): a new empty collection, AddRef'd.
+    static HRESULT CreateEmpty(ADODB::Properties** out);
 
     HRESULT get_Count(LONG* c) override;
     HRESULT raw__NewEnum(IUnknown** ppvObject) override;

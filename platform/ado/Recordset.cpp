@@ -537,10 +537,7 @@ HRESULT CRecordset::get_Source(VARIANT* pvSource)
 
 HRESULT CRecordset::get_CacheSize(LONG* pl)
 {
-    if (!pl)
-        return E_POINTER;
-    *pl = m_cacheSize;
-    return S_OK;
+    return OutValue(pl, m_cacheSize);
 }
 
 HRESULT CRecordset::put_CacheSize(LONG CacheSize)
@@ -553,10 +550,7 @@ HRESULT CRecordset::put_CacheSize(LONG CacheSize)
 
 HRESULT CRecordset::get_CursorType(CursorTypeEnum* plCursorType)
 {
-    if (!plCursorType)
-        return E_POINTER;
-    *plCursorType = m_cursorType;
-    return S_OK;
+    return OutValue(plCursorType, m_cursorType);
 }
 
 HRESULT CRecordset::put_CursorType(CursorTypeEnum lCursorType)
@@ -569,10 +563,7 @@ HRESULT CRecordset::put_CursorType(CursorTypeEnum lCursorType)
 
 HRESULT CRecordset::get_LockType(LockTypeEnum* plLockType)
 {
-    if (!plLockType)
-        return E_POINTER;
-    *plLockType = m_lockType;
-    return S_OK;
+    return OutValue(plLockType, m_lockType);
 }
 
 HRESULT CRecordset::put_LockType(LockTypeEnum lLockType)
@@ -585,10 +576,7 @@ HRESULT CRecordset::put_LockType(LockTypeEnum lLockType)
 
 HRESULT CRecordset::get_MaxRecords(ADO_LONGPTR* plMaxRecords)
 {
-    if (!plMaxRecords)
-        return E_POINTER;
-    *plMaxRecords = m_maxRecords;
-    return S_OK;
+    return OutValue(plMaxRecords, m_maxRecords);
 }
 
 HRESULT CRecordset::put_MaxRecords(ADO_LONGPTR lMaxRecords)
@@ -603,10 +591,7 @@ HRESULT CRecordset::put_MaxRecords(ADO_LONGPTR lMaxRecords)
 
 HRESULT CRecordset::get_CursorLocation(CursorLocationEnum* plCursorLoc)
 {
-    if (!plCursorLoc)
-        return E_POINTER;
-    *plCursorLoc = m_location;
-    return S_OK;
+    return OutValue(plCursorLoc, m_location);
 }
 
 HRESULT CRecordset::put_CursorLocation(CursorLocationEnum lCursorLoc)
@@ -621,10 +606,7 @@ HRESULT CRecordset::put_CursorLocation(CursorLocationEnum lCursorLoc)
 
 HRESULT CRecordset::get_State(LONG* plObjState)
 {
-    if (!plObjState)
-        return E_POINTER;
-    *plObjState = IsOpen() ? adStateOpen : adStateClosed;
-    return S_OK;
+    return OutValue(plObjState, IsOpen() ? adStateOpen : adStateClosed);
 }
 
 HRESULT CRecordset::get_Fields(Fields** ppvObject)

@@ -139,6 +139,9 @@ private:
     HRESULT OpenFabricated(std::shared_ptr<RecordsetState> state);
     // CheckOpen, then brings the view up to date with the clones' changes.
     HRESULT CheckCursor();
+    // CheckCursor, and adErrFeatureNotAvailable for a forward-only cursor:
+    // for what needs positions and bookmarks.
+    HRESULT CheckScrollable();
     // The row position a bookmark names (adErrInvalidArgument when none).
     HRESULT RowOfBookmark(const VARIANT& bookmark, long& row);
     // The place in the current view of the row a bookmark names; fails for a

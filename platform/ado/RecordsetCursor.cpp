@@ -49,6 +49,14 @@ HRESULT CRecordset::CheckCursor()
     return S_OK;
 }
 
+HRESULT CRecordset::CheckScrollable()
+{
+    HRESULT hr = CheckCursor();
+    if (FAILED(hr))
+        return hr;
+    return ForwardOnly() ? Error(adErrFeatureNotAvailable) : S_OK;
+}
+
 HRESULT CRecordset::RowOfBookmark(const VARIANT& bookmark, long& row)
 {
     VARIANT n;
@@ -139,11 +147,9 @@ HRESULT CRecordset::get_AbsolutePosition(PositionEnum* pl)
 
 HRESULT CRecordset::put_AbsolutePosition(PositionEnum Position)
 {
-    HRESULT hr = CheckCursor();
+    HRESULT hr = CheckScrollable();
     if (FAILED(hr))
         return hr;
-    if (ForwardOnly())
-        return Error(adErrFeatureNotAvailable);
     const long n = static_cast<long>(m_state->Count());
     if (Position < 1 || Position > n)
         return Error(adErrInvalidArgument);
@@ -158,11 +164,9 @@ HRESULT CRecordset::get_Bookmark(VARIANT* pvBookmark)
     if (!pvBookmark)
         return E_POINTER;
     VariantInit(pvBookmark);
-    HRESULT hr = CheckCursor();
+    HRESULT hr = CheckScrollable();
     if (FAILED(hr))
         return hr;
-    if (ForwardOnly())
-        return Error(adErrFeatureNotAvailable);
     if (!m_state->HasCurrent())
         return Error(adErrNoCurrentRecord);
     // Bookmarks of the client cursor are numbers (the row's id).
@@ -190,11 +194,9 @@ HRESULT CRecordset::raw_CompareBookmarks(VARIANT Bookmark1, VARIANT Bookmark2, C
     if (!pCompare)
         return E_POINTER;
     *pCompare = adCompareNotComparable;
-    HRESULT hr = CheckCursor();
+    HRESULT hr = CheckScrollable();
     if (FAILED(hr))
         return hr;
-    if (ForwardOnly())
-        return Error(adErrFeatureNotAvailable);
     long a = -1, b = -1;
     if (FAILED(hr = RowOfBookmark(Bookmark1, a)) || FAILED(hr = RowOfBookmark(Bookmark2, b)))
         return hr;
@@ -351,10 +353,7 @@ HRESULT CRecordset::get_PageCount(ADO_LONGPTR* pl)
 
 HRESULT CRecordset::get_PageSize(LONG* pl)
 {
-    if (!pl)
-        return E_POINTER;
-    *pl = m_pageSize;
-    return S_OK;
+    return OutValue(pl, m_pageSize);
 }
 
 HRESULT CRecordset::put_PageSize(LONG PageSize)
@@ -578,11 +577,9 @@ HRESULT CRecordset::raw_Clone(LockTypeEnum LockType, _Recordset** ppvObject)
     if (!ppvObject)
         return E_POINTER;
     *ppvObject = nullptr;
-    HRESULT hr = CheckCursor();
+    HRESULT hr = CheckScrollable();
     if (FAILED(hr))
         return hr;
-    if (ForwardOnly())
-        return Error(adErrFeatureNotAvailable);
     if (LockType != adLockUnspecified && LockType != adLockReadOnly)
         return Error(adErrInvalidArgument);
     ATL::CComObject<CRecordset>* rs = nullptr;

@@ -222,9 +222,7 @@ HRESULT CRecordset::raw_AddNew(VARIANT FieldList, VARIANT Values)
             return ValueError(__uuidof(_Recordset));
         }
     }
-    VARIANT missing;
-    VariantInit(&missing);
-    return raw_Update(missing, missing);
+    return LeaveRecord();
 }
 
 HRESULT CRecordset::raw_Update(VARIANT FieldsArg, VARIANT ValuesArg)

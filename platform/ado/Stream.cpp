@@ -167,10 +167,7 @@ HRESULT CStream::put_Position(ADO_LONGPTR Position)
 
 HRESULT CStream::get_Type(StreamTypeEnum* ptype)
 {
-    if (!ptype)
-        return E_POINTER;
-    *ptype = m_type;
-    return S_OK;
+    return OutValue(ptype, m_type);
 }
 
 HRESULT CStream::put_Type(StreamTypeEnum Type)
@@ -185,10 +182,7 @@ HRESULT CStream::put_Type(StreamTypeEnum Type)
 
 HRESULT CStream::get_State(LONG* pState)
 {
-    if (!pState)
-        return E_POINTER;
-    *pState = m_open ? adStateOpen : adStateClosed;
-    return S_OK;
+    return OutValue(pState, m_open ? adStateOpen : adStateClosed);
 }
 
 HRESULT CStream::get_Charset(BSTR* pbstrCharset)

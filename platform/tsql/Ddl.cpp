@@ -14,6 +14,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/tsql/Ast.h"
 #include "platform/tsql/Lexer.h"
+#include "platform/tsql/TokenCursor.h"
 #include "platform/tsql/Types.h"
 
 namespace tqx::tsql {
@@ -87,11 +88,11 @@ struct Column {
     std::string defaultSql;
 };
 
-class Reader {
+class Reader : TokenCursor {
 public:
     Reader(std::wstring_view text, const std::vector<Token>& tokens, AliasMap& aliases, const DdlSelectEmitter& emitter,
            std::vector<DdlStatement>& out)
-        : m_text(text), m_tok(tokens), m_aliases(aliases), m_emitter(emitter), m_out(out)
+        : TokenCursor(tokens), m_text(text), m_aliases(aliases), m_emitter(emitter), m_out(out)
     {
     }
 
@@ -105,33 +106,7 @@ public:
     }
 
 private:
-    // ---- tokens --------------------------------------------------------
-    const Token& Cur() const { return m_tok[m_pos]; }
-    const Token& Ahead(size_t n) const { return m_tok[std::min(m_pos + n, m_tok.size() - 1)]; }
-    bool At(TokenKind k) const { return Cur().kind == k; }
-    bool AtKw(std::wstring_view kw) const { return Cur().IsKeyword(kw); }
-    bool AtOp(std::wstring_view op) const { return Cur().IsOp(op); }
-    const Token& Take()
-    {
-        const Token& t = Cur();
-        if (!t.Is(TokenKind::End))
-            ++m_pos;
-        return t;
-    }
-    bool AcceptKw(std::wstring_view kw)
-    {
-        if (!AtKw(kw))
-            return false;
-        Take();
-        return true;
-    }
-    bool AcceptOp(std::wstring_view op)
-    {
-        if (!AtOp(op))
-            return false;
-        Take();
-        return true;
-    }
+    // ---- errors --------------------------------------------------------
     [[noreturn]] void Fail(std::wstring message, const Token* at = nullptr) { throw Failure{std::move(message), at ? at : &Cur()}; }
     [[noreturn]] void Syntax()
     {
@@ -922,8 +897,6 @@ private:
     }
 
     std::wstring_view m_text;
-    const std::vector<Token>& m_tok;
-    size_t m_pos = 0;
     AliasMap& m_aliases;
     const DdlSelectEmitter& m_emitter;
     std::vector<DdlStatement>& m_out;

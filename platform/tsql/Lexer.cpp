@@ -300,4 +300,18 @@ bool Tokenize(std::wstring_view text, std::vector<Token>& tokens, LexError& erro
     return s.Run(tokens, error);
 }
 
+void LocateOffset(std::wstring_view text, uint32_t offset, uint32_t& line, uint32_t& column)
+{
+    line = 1;
+    column = 1;
+    for (uint32_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == L'\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+}
+
 } // namespace tqx::tsql

@@ -61,6 +61,10 @@ struct LexError {
 // identifier or comment, or on a character that has no place in T-SQL.
 PLATFORM_API bool Tokenize(std::wstring_view text, std::vector<Token>& tokens, LexError& error);
 
+// The line and column (both counted from 1) of an offset in `text`, for the
+// errors the later stages find at a token's offset.
+PLATFORM_API void LocateOffset(std::wstring_view text, uint32_t offset, uint32_t& line, uint32_t& column);
+
 // ASCII case-insensitive comparison of names, as the catalog compares them.
 PLATFORM_API bool EqualNoCase(std::wstring_view a, std::wstring_view b);
 

@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "platform/tsql/Lexer.h"
+#include "platform/tsql/TokenCursor.h"
 
 namespace tqx::tsql {
 namespace {
@@ -43,9 +44,9 @@ struct SyntaxError {
     std::wstring message;
 };
 
-class Parser {
+class Parser : TokenCursor {
 public:
-    Parser(std::vector<Token>& tokens, std::wstring_view text) : m_t(tokens), m_text(text) {}
+    Parser(const std::vector<Token>& tokens, std::wstring_view text) : TokenCursor(tokens), m_text(text) {}
 
     void ParseAll(Batch& batch)
     {
@@ -60,34 +61,7 @@ public:
     }
 
 private:
-    // ---- token access -------------------------------------------------
-    const Token& Cur() const { return m_t[m_pos]; }
-    const Token& Ahead(size_t n) const { return m_t[std::min(m_pos + n, m_t.size() - 1)]; }
-    bool At(TokenKind k) const { return Cur().kind == k; }
-    bool AtKw(std::wstring_view kw) const { return Cur().IsKeyword(kw); }
-    bool AtOp(std::wstring_view op) const { return Cur().IsOp(op); }
-    const Token& Take()
-    {
-        const Token& t = m_t[m_pos];
-        if (m_pos + 1 < m_t.size())
-            ++m_pos;
-        return t;
-    }
-    bool AcceptKw(std::wstring_view kw)
-    {
-        if (!AtKw(kw))
-            return false;
-        Take();
-        return true;
-    }
-    bool AcceptOp(std::wstring_view op)
-    {
-        if (!AtOp(op))
-            return false;
-        Take();
-        return true;
-    }
-
+    // ---- errors -------------------------------------------------------
     [[noreturn]] void Fail() const { Fail(Cur()); }
     [[noreturn]] void Fail(const Token& t) const
     {
@@ -865,17 +839,17 @@ private:
     bool ParenthesisedQuery() const
     {
         size_t i = m_pos + 1;
-        while (i < m_t.size() && m_t[i].IsOp(L"("))
+        while (i < m_tokens.size() && m_tokens[i].IsOp(L"("))
             ++i;
-        if (i >= m_t.size() || !m_t[i].IsKeyword(L"SELECT"))
+        if (i >= m_tokens.size() || !m_tokens[i].IsKeyword(L"SELECT"))
             return false;
         int depth = 0;
-        for (i = m_pos + 1; i + 1 < m_t.size(); ++i) {
-            depth += m_t[i].IsOp(L"(") ? 1 : m_t[i].IsOp(L")") ? -1 : 0;
+        for (i = m_pos + 1; i + 1 < m_tokens.size(); ++i) {
+            depth += m_tokens[i].IsOp(L"(") ? 1 : m_tokens[i].IsOp(L")") ? -1 : 0;
             if (depth == 0)
                 break;
         }
-        const Token& next = m_t[std::min(i + 1, m_t.size() - 1)];
+        const Token& next = m_tokens[std::min(i + 1, m_tokens.size() - 1)];
         static const wchar_t* const kJoin[] = {L"AS", L"JOIN", L"INNER", L"LEFT", L"RIGHT", L"FULL", L"CROSS"};
         for (const wchar_t* kw : kJoin)
             if (next.IsKeyword(kw))
@@ -911,7 +885,8 @@ private:
         uint32_t off = Cur().offset;
         StatementPtr s = StatementBody();
         s->offset = off;
-        s->endOffset = m_pos > 0 ? m_t[m_pos - 1].offset + static_cast<uint32_t>(m_t[m_pos - 1].text.size()) : off;
+        s->endOffset =
+            m_pos > 0 ? m_tokens[m_pos - 1].offset + static_cast<uint32_t>(m_tokens[m_pos - 1].text.size()) : off;
         return s;
     }
 
@@ -1163,12 +1138,7 @@ private:
                 Take();
             }
             a.target = Unary();
-            if (Cur().kind != TokenKind::Operator)
-                Fail();
-            a.op = std::wstring(Take().text);
-            if (a.op != L"=" && a.op != L"+=" && a.op != L"-=" && a.op != L"*=" && a.op != L"/=")
-                Fail(m_t[m_pos - 1]);
-            a.value = Expression();
+            AssignedValue(a);
             s->assignments.push_back(std::move(a));
         } while (AcceptOp(L","));
         s->output = OutputClause();
@@ -1177,6 +1147,18 @@ private:
         if (AcceptKw(L"WHERE"))
             s->where = Expression();
         return s;
+    }
+
+    // What follows the target of an assignment (UPDATE's SET, SET @v): the
+    // operator (=, +=, -=, *=, /=) and the value.
+    void AssignedValue(Assignment& a)
+    {
+        if (Cur().kind != TokenKind::Operator)
+            Fail();
+        a.op = std::wstring(Take().text);
+        if (a.op != L"=" && a.op != L"+=" && a.op != L"-=" && a.op != L"*=" && a.op != L"/=")
+            Fail(m_tokens[m_pos - 1]);
+        a.value = Expression();
     }
 
     StatementPtr Delete()
@@ -1339,12 +1321,7 @@ private:
             auto s = NewStmt(StmtKind::SetVariable, off);
             Assignment a;
             a.target = Primary();
-            if (Cur().kind != TokenKind::Operator)
-                Fail();
-            a.op = std::wstring(Take().text);
-            if (a.op != L"=" && a.op != L"+=" && a.op != L"-=" && a.op != L"*=" && a.op != L"/=")
-                Fail(m_t[m_pos - 1]);
-            a.value = Expression();
+            AssignedValue(a);
             s->assignments.push_back(std::move(a));
             return s;
         }
@@ -1916,26 +1893,10 @@ private:
         Fail();
     }
 
-    std::vector<Token>& m_t;
     std::wstring_view m_text;
-    size_t m_pos = 0;
     int32_t m_parameters = 0;
     int m_depth = 0;
 };
-
-void Locate(std::wstring_view text, uint32_t offset, uint32_t& line, uint32_t& column)
-{
-    line = 1;
-    column = 1;
-    for (uint32_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == L'\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-}
 
 } // namespace
 
@@ -1958,7 +1919,7 @@ bool ParseBatch(std::wstring_view text, Batch& batch, ParseError& error)
     } catch (const SyntaxError& e) {
         error.message = e.message;
         error.offset = e.offset;
-        Locate(text, e.offset, error.line, error.column);
+        LocateOffset(text, e.offset, error.line, error.column);
         batch = Batch{};
         return false;
     }

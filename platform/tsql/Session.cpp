@@ -56,6 +56,35 @@ struct DiscardSink : ResultSink {
     void OnResultSet(ResultSet&& result) override { PQclear(result.rows); }
 };
 
+// The SQLSTATEs that map to one SQL Server error whatever the message says;
+// an empty text keeps the server's own message.
+struct PlainError {
+    const char* state;
+    int32_t nativeError;
+    const wchar_t* sqlState;
+    const wchar_t* message;
+    int32_t severity;
+};
+constexpr PlainError kPlainErrors[] = {
+    {"23503", 547, L"23000", L"", 16},
+    {"23514", 547, L"23000", L"", 16},
+    {"23502", 515, L"23000", L"", 16},
+    {"40P01", 1205, L"40001", L"", 13},
+    {"55P03", 1222, L"HYT00", L"Lock request time out period exceeded.", 16},
+    // The command timeout ran out: ADO reports it as the client's timeout.
+    {"57014", -2, L"HYT00", L"Query timeout expired", 16},
+    {"22007", 241, L"22007", L"", 16},
+    {"22008", 241, L"22007", L"", 16},
+    {"22003", 8115, L"22003", L"", 16},
+    {"22001", 8152, L"22001", L"", 16},
+    {"22012", 8134, L"22012", L"Divide by zero error encountered.", 16},
+    {"42P01", 208, L"42S02", L"", 16},
+    {"42703", 207, L"42S22", L"", 16},
+    {"42883", 2812, L"42000", L"", 16},
+    {"42601", 102, L"42000", L"", 16},
+    {"25P02", 3930, L"25000", L"", 16},
+};
+
 } // namespace
 
 // Translates a PostgreSQL error into SQL Server's number, SQLSTATE and text.
@@ -74,6 +103,16 @@ static SqlMessage MapError(PGconn* conn, const PGresult* r)
         primary.pop_back();
     m.message = primary;
     m.sqlState = L"42000";
+    for (const PlainError& e : kPlainErrors) {
+        if (state == e.state) {
+            m.nativeError = e.nativeError;
+            m.sqlState = e.sqlState;
+            m.severity = e.severity;
+            if (*e.message)
+                m.message = e.message;
+            return m;
+        }
+    }
     if (state == "23505") {
         // A primary key or unique constraint is 2627; a unique index alone is 2601.
         m.nativeError = 2627;
@@ -86,25 +125,6 @@ static SqlMessage MapError(PGconn* conn, const PGresult* r)
             if (PQresultStatus(c.r) == PGRES_TUPLES_OK && PQntuples(c.r) == 0)
                 m.nativeError = 2601;
         }
-    } else if (state == "23503" || state == "23514") {
-        m.nativeError = 547;
-        m.sqlState = L"23000";
-    } else if (state == "23502") {
-        m.nativeError = 515;
-        m.sqlState = L"23000";
-    } else if (state == "40P01") {
-        m.nativeError = 1205;
-        m.severity = 13;
-        m.sqlState = L"40001";
-    } else if (state == "55P03") {
-        m.nativeError = 1222;
-        m.sqlState = L"HYT00";
-        m.message = L"Lock request time out period exceeded.";
-    } else if (state == "57014") {
-        // The command timeout ran out: ADO reports it as the client's timeout.
-        m.nativeError = -2;
-        m.sqlState = L"HYT00";
-        m.message = L"Query timeout expired";
     } else if (state == "22P02") {
         // "invalid input syntax for type integer" is a conversion of text to
         // a number: 245 for integers, 8114 for numeric and money.
@@ -114,42 +134,14 @@ static SqlMessage MapError(PGconn* conn, const PGresult* r)
                                 primary.find(L"real") != std::wstring::npos
                             ? 8114
                             : 245;
-    } else if (state == "22007" || state == "22008") {
-        m.nativeError = 241;
-        m.sqlState = L"22007";
-    } else if (state == "22003") {
-        m.nativeError = 8115;
-        m.sqlState = L"22003";
-    } else if (state == "22001") {
-        m.nativeError = 8152;
-        m.sqlState = L"22001";
-    } else if (state == "22012") {
-        m.nativeError = 8134;
-        m.sqlState = L"22012";
-        m.message = L"Divide by zero error encountered.";
     } else if (state == "P0001") {
         // RAISE EXCEPTION of a server routine or trigger: RAISERROR's number,
         // the text as it was raised ("<msg>...</msg>" included).
         m.nativeError = 50000;
-        m.sqlState = L"42000";
         // The system procedures the engine stands in for carry SQL Server's number.
         const char* detail = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL) : nullptr;
         if (int n = detail ? CompatErrorNumber(detail) : 0)
             m.nativeError = n;
-    } else if (state == "42P01") {
-        m.nativeError = 208;
-        m.sqlState = L"42S02";
-    } else if (state == "42703") {
-        m.nativeError = 207;
-        m.sqlState = L"42S22";
-    } else if (state == "42883") {
-        m.nativeError = 2812;
-        m.sqlState = L"42000";
-    } else if (state == "42601") {
-        m.nativeError = 102;
-    } else if (state == "25P02") {
-        m.nativeError = 3930;
-        m.sqlState = L"25000";
     } else if (state.empty()) {
         m.nativeError = 0;
         m.sqlState = L"08S01"; // the connection failed
@@ -195,16 +187,20 @@ struct Session::Impl {
     {
         // Connections USE opened are the session's own; the one it was
         // given goes back to its owner as it came.
-        if (ownsConn)
-            PQfinish(conn);
-        else if (conn)
-            PQsetNoticeReceiver(conn, oldReceiver, oldArg);
-        for (Link& l : parked) {
-            if (l.owned)
-                PQfinish(l.conn);
-            else
-                PQsetNoticeReceiver(l.conn, oldReceiver, oldArg);
-        }
+        if (conn)
+            Release(conn, ownsConn);
+        for (Link& l : parked)
+            Release(l.conn, l.owned);
+    }
+
+    // Closes a connection of the session's own; gives one of the caller's
+    // back its notice receiver.
+    void Release(PGconn* c, bool owned)
+    {
+        if (owned)
+            PQfinish(c);
+        else
+            PQsetNoticeReceiver(c, oldReceiver, oldArg);
     }
 
     // ---- USE and the databases of the server ------------------------------
@@ -225,13 +221,22 @@ struct Session::Impl {
     bool ownsConn = false;
 
     // An error the engine raises itself, numbered as SQL Server numbers it.
-    static SqlMessage EngineMessage(int32_t number, std::wstring text)
+    static SqlMessage EngineMessage(int32_t number, std::wstring text, const wchar_t* sqlState = L"42000")
     {
         SqlMessage m;
         m.nativeError = number;
-        m.sqlState = L"42000";
+        m.sqlState = sqlState;
         m.message = std::move(text);
         return m;
+    }
+
+    // A marker of the text that the call gave no value for.
+    static SqlMessage MissingParameter(int32_t marker)
+    {
+        return EngineMessage(8178,
+                             L"The statement expects a value for parameter " + std::to_wstring(marker + 1) +
+                                 L", which was not supplied.",
+                             L"07002");
     }
 
     // PostgreSQL's name of a database named in T-SQL: master is the
@@ -525,12 +530,7 @@ struct Session::Impl {
             out = s.arguments[i];
         } else if (p.kind == ParamSource::Kind::Marker) {
             if (static_cast<size_t>(p.marker) >= params.size()) {
-                SqlMessage m;
-                m.nativeError = 8178;
-                m.sqlState = L"07002";
-                m.message = L"The statement expects a value for parameter " + std::to_wstring(p.marker + 1) +
-                            L", which was not supplied.";
-                errors.push_back(m);
+                errors.push_back(MissingParameter(p.marker));
                 return false;
             }
             out = params[p.marker].value;
@@ -667,12 +667,8 @@ struct Session::Impl {
         current.conn = conn;
         current.owned = ownsConn;
         parked.push_back(std::move(current));
-        for (Link& l : parked) {
-            if (l.owned)
-                PQfinish(l.conn);
-            else
-                PQsetNoticeReceiver(l.conn, oldReceiver, oldArg);
-        }
+        for (Link& l : parked)
+            Release(l.conn, l.owned);
         parked.clear();
         Activate(std::move(next));
         EnsureSupport();
@@ -922,11 +918,8 @@ struct Session::Impl {
             return false;
         }
         if (tranCount == 0) {
-            SqlMessage m;
-            m.nativeError = 3902;
-            m.sqlState = L"25000";
-            m.message = L"The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.";
-            errors.push_back(m);
+            errors.push_back(EngineMessage(
+                3902, L"The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.", L"25000"));
             return false;
         }
         if (tranCount == 1) {
@@ -941,11 +934,8 @@ struct Session::Impl {
     bool Rollback(std::vector<SqlMessage>& errors)
     {
         if (tranCount == 0) {
-            SqlMessage m;
-            m.nativeError = 3903;
-            m.sqlState = L"25000";
-            m.message = L"The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.";
-            errors.push_back(m);
+            errors.push_back(EngineMessage(
+                3903, L"The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.", L"25000"));
             return false;
         }
         tranCount = 0;
@@ -1051,12 +1041,7 @@ struct Session::Impl {
             switch (p.kind) {
             case ParamSource::Kind::Marker:
                 if (p.marker < 0 || static_cast<size_t>(p.marker) >= params.size()) {
-                    SqlMessage m;
-                    m.nativeError = 8178;
-                    m.sqlState = L"07002";
-                    m.message = L"The statement expects a value for parameter " + std::to_wstring(p.marker + 1) +
-                                L", which was not supplied.";
-                    errors.push_back(m);
+                    errors.push_back(MissingParameter(p.marker));
                     return false;
                 }
                 nulls[i] = params[p.marker].value.IsNull();

@@ -18,19 +18,18 @@ namespace tqx::tsql {
 
 namespace {
 
-// Line and column of an offset in the text, for errors found after parsing.
-void Position(std::wstring_view text, uint32_t offset, uint32_t& line, uint32_t& column)
+// Fills `error` with what a stage found wrong at `offset` of the text; returns
+// false, for the caller to return.
+bool Report(std::wstring_view text, int32_t number, int32_t severity, const wchar_t* sqlState, std::wstring message,
+            uint32_t offset, SqlMessage& error)
 {
-    line = 1;
-    column = 1;
-    for (uint32_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == L'\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
+    error.nativeError = number;
+    error.severity = severity;
+    error.sqlState = sqlState;
+    error.message = std::move(message);
+    error.offset = offset;
+    LocateOffset(text, offset, error.line, error.column);
+    return false;
 }
 
 struct ExpandFailure {
@@ -169,13 +168,7 @@ bool TranslateViewBatch(std::wstring_view text, Catalog& catalog, Translation& o
     DdlView view;
     DdlError ddlError;
     auto fail = [&](int32_t number, std::wstring message, uint32_t offset) {
-        error.nativeError = number;
-        error.severity = 16;
-        error.sqlState = number == 208 ? L"42S02" : L"42000";
-        error.message = std::move(message);
-        error.offset = offset;
-        Position(text, error.offset, error.line, error.column);
-        return false;
+        return Report(text, number, 16, number == 208 ? L"42S02" : L"42000", std::move(message), offset, error);
     };
     if (!TranslateView(text, emitter, view, ddlError)) {
         // A failure of the body carries the engine's number and its place in the body.
@@ -256,13 +249,7 @@ bool Translate(std::wstring_view text, Catalog& catalog, Translation& out, SqlMe
     try {
         ExpandDynamic(batch.statements, 0);
     } catch (const ExpandFailure& f) {
-        error.nativeError = 102;
-        error.severity = 15;
-        error.sqlState = L"42000";
-        error.message = f.message;
-        error.offset = f.offset;
-        Position(text, error.offset, error.line, error.column);
-        return false;
+        return Report(text, 102, 15, L"42000", f.message, f.offset, error);
     }
     // CREATE/ALTER TRIGGER takes the whole batch (its body runs to the end).
     if (!batch.statements.empty() && (batch.statements[0]->kind == StmtKind::CreateTrigger ||
@@ -274,48 +261,25 @@ bool Translate(std::wstring_view text, Catalog& catalog, Translation& out, SqlMe
                 triggerError.message = L"'CREATE TRIGGER' must be the first statement in a query batch.";
                 triggerError.offset = batch.statements[i]->offset;
             }
-        if (triggerError.nativeError != 0 || !TranslateTrigger(*batch.statements[0], catalog, out, triggerError)) {
-            error.nativeError = triggerError.nativeError;
-            error.severity = 16;
-            error.sqlState = triggerError.nativeError == 208 ? L"42S02" : L"42000";
-            error.message = triggerError.message;
-            error.offset = triggerError.offset;
-            Position(text, error.offset, error.line, error.column);
-            return false;
-        }
+        if (triggerError.nativeError != 0 || !TranslateTrigger(*batch.statements[0], catalog, out, triggerError))
+            return Report(text, triggerError.nativeError, 16, triggerError.nativeError == 208 ? L"42S02" : L"42000",
+                          triggerError.message, triggerError.offset, error);
         return true;
     }
     FlowError flowError;
-    if (!RewriteTableVariables(batch, out.tableVariables, flowError)) {
-        error.nativeError = flowError.nativeError;
-        error.severity = 15;
-        error.sqlState = L"42000";
-        error.message = flowError.message;
-        error.offset = flowError.offset;
-        Position(text, error.offset, error.line, error.column);
-        return false;
-    }
+    if (!RewriteTableVariables(batch, out.tableVariables, flowError))
+        return Report(text, flowError.nativeError, 15, L"42000", flowError.message, flowError.offset, error);
     BoundBatch bound;
     BindError bindError;
-    if (!Bind(batch, catalog, bound, bindError)) {
-        error.nativeError = bindError.nativeError;
-        error.severity = 16;
-        error.sqlState = bindError.nativeError == 208 ? L"42S02" : bindError.nativeError == 207 ? L"42S22" : L"42000";
-        error.message = bindError.message;
-        error.offset = bindError.offset;
-        Position(text, error.offset, error.line, error.column);
-        return false;
-    }
+    if (!Bind(batch, catalog, bound, bindError))
+        return Report(text, bindError.nativeError, 16,
+                      bindError.nativeError == 208   ? L"42S02"
+                      : bindError.nativeError == 207 ? L"42S22"
+                                                     : L"42000",
+                      bindError.message, bindError.offset, error);
     EmitError emitError;
-    if (!Emit(batch, bound, out, emitError)) {
-        error.nativeError = emitError.nativeError;
-        error.severity = 16;
-        error.sqlState = L"42000";
-        error.message = emitError.message;
-        error.offset = emitError.offset;
-        Position(text, error.offset, error.line, error.column);
-        return false;
-    }
+    if (!Emit(batch, bound, out, emitError))
+        return Report(text, emitError.nativeError, 16, L"42000", emitError.message, emitError.offset, error);
     out.markerCount = batch.parameterCount;
     out.usesTempTables = bound.usesTempTables;
     return true;

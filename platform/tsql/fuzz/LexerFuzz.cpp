@@ -5,12 +5,11 @@
 #include <string>
 
 #include "platform/tsql/Lexer.h"
+#include "platform/tsql/fuzz/FuzzText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::wstring text;
-    for (size_t i = 0; i < size; ++i)
-        text += static_cast<wchar_t>(data[i] < 0x80 ? data[i] : 0x100 + data[i]);
+    const std::wstring text = tqx::tsql::fuzz::FuzzText(data, size);
     std::vector<tqx::tsql::Token> tokens;
     tqx::tsql::LexError error;
     if (tqx::tsql::Tokenize(text, tokens, error)) {

@@ -6,6 +6,7 @@
 
 #include "platform/tsql/Catalog.h"
 #include "platform/tsql/Translator.h"
+#include "platform/tsql/fuzz/FuzzText.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ tqx::tsql::Catalog& FuzzCatalog()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::wstring text;
-    for (size_t i = 0; i < size; ++i)
-        text += static_cast<wchar_t>(data[i] < 0x80 ? data[i] : 0x100 + data[i]);
+    const std::wstring text = tqx::tsql::fuzz::FuzzText(data, size);
     tqx::tsql::Translation plan;
     tqx::tsql::SqlMessage error;
     if (!tqx::tsql::Translate(text, FuzzCatalog(), plan, error) && error.offset > text.size())
