@@ -45,21 +45,10 @@ void CImageList::DeleteTempMap()
 
 BOOL CImageList::Attach(HIMAGELIST hImageList)
 {
-    if (!hImageList || m_hImageList || GetThreadState().imageLists.LookupPermanent(hImageList))
-        return FALSE;
-    m_hImageList = hImageList;
-    GetThreadState().imageLists.SetPermanent(hImageList, this);
-    return TRUE;
+    return GetThreadState().imageLists.Attach(hImageList, m_hImageList, this) ? TRUE : FALSE;
 }
 
-HIMAGELIST CImageList::Detach()
-{
-    HIMAGELIST h = m_hImageList;
-    if (h && GetThreadState().imageLists.LookupPermanent(h) == this)
-        GetThreadState().imageLists.RemoveHandle(h);
-    m_hImageList = nullptr;
-    return h;
-}
+HIMAGELIST CImageList::Detach() { return GetThreadState().imageLists.Detach(m_hImageList, this); }
 
 BOOL CImageList::DeleteImageList()
 {
@@ -193,27 +182,30 @@ void CToolTipCtrl::FillInToolInfo(TTTOOLINFOW& ti, CWnd* pWnd, UINT_PTR nIDTool)
     }
 }
 
+// Both AddTool forms: a subclassing tool over RECT (the whole tool when null).
+static BOOL AddSubclassingTool(CToolTipCtrl& tip, TTTOOLINFOW& ti, LPCRECT rect)
+{
+    if (rect)
+        ti.rect = *rect;
+    ti.uFlags |= TTF_SUBCLASS;
+    return static_cast<BOOL>(tip.SendMessage(TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti)));
+}
+
 BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCWSTR lpszText, LPCRECT lpRectTool, UINT_PTR nIDTool)
 {
     TTTOOLINFOW ti;
     FillInToolInfo(ti, pWnd, nIDTool);
-    if (lpRectTool)
-        ti.rect = *lpRectTool;
-    ti.uFlags |= TTF_SUBCLASS;
     ti.lpszText = const_cast<LPWSTR>(lpszText);
-    return static_cast<BOOL>(SendMessage(TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti)));
+    return AddSubclassingTool(*this, ti, lpRectTool);
 }
 
 BOOL CToolTipCtrl::AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool, UINT_PTR nIDTool)
 {
     TTTOOLINFOW ti;
     FillInToolInfo(ti, pWnd, nIDTool);
-    if (lpRectTool)
-        ti.rect = *lpRectTool;
-    ti.uFlags |= TTF_SUBCLASS;
     ti.hinst = AfxGetResourceHandle();
     ti.lpszText = MAKEINTRESOURCEW(nIDText);
-    return static_cast<BOOL>(SendMessage(TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti)));
+    return AddSubclassingTool(*this, ti, lpRectTool);
 }
 
 void CToolTipCtrl::DelTool(CWnd* pWnd, UINT_PTR nIDTool)

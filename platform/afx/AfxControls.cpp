@@ -2,6 +2,7 @@
 #include "platform/afx/AfxControls.h"
 
 #include <algorithm>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CButton, CWnd)
@@ -47,6 +48,20 @@ BOOL OwnerDrawNotify(T* p, UINT message, LPARAM lParam, LRESULT* pResult)
         *pResult = TRUE;
     return TRUE;
 }
+
+// The text of item INDEX of a list box or of a combo box's list, through the
+// control's length and text messages; empty for a bad index (CB_ERR is LB_ERR).
+void ItemText(const CWnd* ctl, UINT lengthMsg, UINT textMsg, int index, CString& out)
+{
+    auto n = static_cast<int>(ctl->SendMessage(lengthMsg, static_cast<WPARAM>(index)));
+    if (n == LB_ERR) {
+        out.Empty();
+        return;
+    }
+    std::wstring buf(static_cast<size_t>(n) + 1, L'\0');
+    ctl->SendMessage(textMsg, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buf.data()));
+    out = buf.c_str();
+}
 } // namespace
 
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -56,17 +71,7 @@ BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
-void CListBox::GetText(int nIndex, CString& rString) const
-{
-    int n = GetTextLen(nIndex);
-    if (n == LB_ERR) {
-        rString.Empty();
-        return;
-    }
-    std::wstring buf(static_cast<size_t>(n) + 1, L'\0');
-    GetText(nIndex, buf.data());
-    rString = buf.c_str();
-}
+void CListBox::GetText(int nIndex, CString& rString) const { ItemText(this, LB_GETTEXTLEN, LB_GETTEXT, nIndex, rString); }
 
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
@@ -77,14 +82,7 @@ BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 
 void CComboBox::GetLBText(int nIndex, CString& rString) const
 {
-    int n = GetLBTextLen(nIndex);
-    if (n == CB_ERR) {
-        rString.Empty();
-        return;
-    }
-    std::wstring buf(static_cast<size_t>(n) + 1, L'\0');
-    GetLBText(nIndex, buf.data());
-    rString = buf.c_str();
+    ItemText(this, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex, rString);
 }
 
 // ---- CCheckListBox --------------------------------------------------------------------

@@ -57,6 +57,29 @@ public:
         m_permanent.erase(h);
     }
     void RemoveTemporary(H h) { m_temporary.erase(h); }
+    // An object's Attach: OBJ takes H into its HANDLE member as a permanent
+    // entry; false when H is null, OBJ holds a handle already or another
+    // object has attached H.
+    template <class Handle>
+    bool Attach(Handle h, Handle& handle, T* obj)
+    {
+        if (!h || handle || LookupPermanent(h))
+            return false;
+        handle = h;
+        SetPermanent(h, obj);
+        return true;
+    }
+    // An object's Detach: OBJ gives up the handle in HANDLE (returned) and
+    // its permanent entry.
+    template <class Handle>
+    Handle Detach(Handle& handle, T* obj)
+    {
+        Handle h = handle;
+        if (h && LookupPermanent(h) == obj)
+            RemoveHandle(h);
+        handle = nullptr;
+        return h;
+    }
     // Deletes the temporary objects; release clears an object's handle(s) first.
     template <class Release>
     void DeleteTemp(Release release)

@@ -47,11 +47,8 @@ BOOL CDC::Attach(HDC hDC)
 
 HDC CDC::Detach()
 {
-    HDC h = m_hDC;
-    if (h && GetThreadState().dcs.LookupPermanent(h) == this)
-        GetThreadState().dcs.RemoveHandle(h);
-    m_hDC = m_hAttribDC = nullptr;
-    return h;
+    m_hAttribDC = nullptr;
+    return GetThreadState().dcs.Detach(m_hDC, this);
 }
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC) { return Attach(::CreateCompatibleDC(pDC ? pDC->m_hDC : nullptr)); }

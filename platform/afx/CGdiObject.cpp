@@ -35,23 +35,10 @@ void CGdiObject::DeleteTempMap()
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
 {
-    if (!hObject || m_hObject)
-        return FALSE;
-    if (GetThreadState().gdiObjects.LookupPermanent(hObject))
-        return FALSE;
-    m_hObject = hObject;
-    GetThreadState().gdiObjects.SetPermanent(hObject, this);
-    return TRUE;
+    return GetThreadState().gdiObjects.Attach(hObject, m_hObject, this) ? TRUE : FALSE;
 }
 
-HGDIOBJ CGdiObject::Detach()
-{
-    HGDIOBJ h = m_hObject;
-    if (h && GetThreadState().gdiObjects.LookupPermanent(h) == this)
-        GetThreadState().gdiObjects.RemoveHandle(h);
-    m_hObject = nullptr;
-    return h;
-}
+HGDIOBJ CGdiObject::Detach() { return GetThreadState().gdiObjects.Detach(m_hObject, this); }
 
 BOOL CGdiObject::DeleteObject()
 {

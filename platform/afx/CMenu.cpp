@@ -29,23 +29,9 @@ void CMenu::DeleteTempMap()
     GetThreadState().menus.DeleteTemp([](CMenu* p) { p->m_hMenu = nullptr; });
 }
 
-BOOL CMenu::Attach(HMENU hMenu)
-{
-    if (!hMenu || m_hMenu || GetThreadState().menus.LookupPermanent(hMenu))
-        return FALSE;
-    m_hMenu = hMenu;
-    GetThreadState().menus.SetPermanent(hMenu, this);
-    return TRUE;
-}
+BOOL CMenu::Attach(HMENU hMenu) { return GetThreadState().menus.Attach(hMenu, m_hMenu, this) ? TRUE : FALSE; }
 
-HMENU CMenu::Detach()
-{
-    HMENU h = m_hMenu;
-    if (h && GetThreadState().menus.LookupPermanent(h) == this)
-        GetThreadState().menus.RemoveHandle(h);
-    m_hMenu = nullptr;
-    return h;
-}
+HMENU CMenu::Detach() { return GetThreadState().menus.Detach(m_hMenu, this); }
 
 BOOL CMenu::CreateMenu() { return Attach(::CreateMenu()); }
 BOOL CMenu::CreatePopupMenu() { return Attach(::CreatePopupMenu()); }

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/base/Handle.h"
+#include "platform/base/ShowCommands.h"
 #include "platform/base/Sync.h"
 
 #define DEBUG_PROCESS 0x00000001
@@ -47,22 +48,6 @@
 #define PROCESS_TERMINATE 0x0001
 #define PROCESS_QUERY_INFORMATION 0x0400
 #define PROCESS_ALL_ACCESS 0x1FFFFF
-
-#ifndef SW_HIDE
-#define SW_HIDE 0
-#define SW_SHOWNORMAL 1
-#define SW_NORMAL 1
-#define SW_SHOWMINIMIZED 2
-#define SW_SHOWMAXIMIZED 3
-#define SW_MAXIMIZE 3
-#define SW_SHOWNOACTIVATE 4
-#define SW_SHOW 5
-#define SW_MINIMIZE 6
-#define SW_SHOWMINNOACTIVE 7
-#define SW_SHOWNA 8
-#define SW_RESTORE 9
-#define SW_SHOWDEFAULT 10
-#endif
 
 #define SE_ERR_FNF 2
 #define SE_ERR_PNF 3

@@ -91,14 +91,8 @@ void Click(HWND hwnd, ButtonState* s)
     Notify(hwnd, BN_CLICKED);
 }
 
-void Paint(HWND hwnd, ButtonState* s)
+void Paint(HWND hwnd, ButtonState* s, HDC dc, RECT rc)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (!dc)
-        return;
-    RECT rc;
-    GetClientRect(hwnd, &rc);
     UINT type = TypeOf(hwnd);
     DWORD style = Style(hwnd);
     HWND parent = GetParent(hwnd);
@@ -114,7 +108,6 @@ void Paint(HWND hwnd, ButtonState* s)
         dis.rcItem = rc;
         if (parent)
             SendMessageW(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
-        EndPaint(hwnd, &ps);
         return;
     }
     HGDIOBJ oldFont = s->font ? SelectObject(dc, s->font) : nullptr;
@@ -186,7 +179,6 @@ void Paint(HWND hwnd, ButtonState* s)
     }
     if (oldFont)
         SelectObject(dc, oldFont);
-    EndPaint(hwnd, &ps);
 }
 
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -325,27 +317,15 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ENABLE:
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
-    case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam))
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
     case WM_SETTEXT: {
         LRESULT r = DefWindowProcW(hwnd, msg, wParam, lParam);
         InvalidateRect(hwnd, nullptr, TRUE);
         return r;
     }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        Paint(hwnd, s);
-        return 0;
     default:
         break;
     }
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return DefControlProc(hwnd, msg, wParam, lParam, s, Paint);
 }
 
 } // namespace

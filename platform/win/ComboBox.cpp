@@ -5,6 +5,8 @@
 // for bad arguments, and the CBN_* notifications in Windows' order. Headless
 // the list has no window of its own: it is "dropped" as a state, driven by
 // the keyboard, CB_SHOWDROPDOWN or tqx::ChooseComboItem.
+#include <utility>
+
 #include "platform/win/ControlsInternal.h"
 
 namespace tqx::ctl {
@@ -241,14 +243,8 @@ LRESULT AddItem(HWND hwnd, ComboState* s, int index, LPARAM value, bool inOrder)
     return at;
 }
 
-void Paint(HWND hwnd, ComboState* s)
+void Paint(HWND hwnd, ComboState* s, HDC dc, RECT rc)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (!dc)
-        return;
-    RECT rc;
-    GetClientRect(hwnd, &rc);
     HWND parent = GetParent(hwnd);
     RECT button = rc;
     button.left = std::max(rc.left, rc.right - 17);
@@ -288,7 +284,6 @@ void Paint(HWND hwnd, ComboState* s)
     }
     if (TypeOf(hwnd) != CBS_SIMPLE)
         DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (IsWindowEnabled(hwnd) ? 0 : DFCS_INACTIVE));
-    EndPaint(hwnd, &ps);
 }
 
 LRESULT ComboProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -370,11 +365,7 @@ LRESULT ComboProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (!s->list.Valid(index))
             return CB_ERR;
         DeleteNotify(hwnd, s, index);
-        s->list.items.erase(s->list.items.begin() + index);
-        if (s->sel == index)
-            s->sel = -1;
-        else if (s->sel > index)
-            --s->sel;
+        s->list.Remove(index, s->sel);
         InvalidateRect(hwnd, nullptr, FALSE);
         return s->list.Count();
     case CB_RESETCONTENT:
@@ -389,26 +380,18 @@ LRESULT ComboProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return CB_OKAY;
     case CB_GETCOUNT:
         return n;
-    case CB_GETLBTEXT: {
-        LRESULT len = s->list.GetText(index, lParam);
-        return len < 0 ? CB_ERR : len;
-    }
-    case CB_GETLBTEXTLEN: {
-        LRESULT len = s->list.GetTextLength(index);
-        return len < 0 ? CB_ERR : len;
-    }
+    // The item store answers -1, which is CB_ERR, for a bad index.
+    case CB_GETLBTEXT:
+        return s->list.GetText(index, lParam);
+    case CB_GETLBTEXTLEN:
+        return s->list.GetTextLength(index);
     case CB_GETITEMDATA:
-        return s->list.Valid(index) ? static_cast<LRESULT>(s->list.items[static_cast<size_t>(index)].data) : CB_ERR;
+        return s->list.GetData(index);
     case CB_SETITEMDATA:
-        if (!s->list.Valid(index))
-            return CB_ERR;
-        s->list.items[static_cast<size_t>(index)].data = static_cast<ULONG_PTR>(lParam);
-        return TRUE;
+        return s->list.SetData(index, lParam);
     case CB_FINDSTRING:
-    case CB_FINDSTRINGEXACT: {
-        int found = s->list.Find(index, lParam, msg == CB_FINDSTRINGEXACT);
-        return found < 0 ? CB_ERR : found;
-    }
+    case CB_FINDSTRINGEXACT:
+        return s->list.Find(index, lParam, msg == CB_FINDSTRINGEXACT);
     case CB_SELECTSTRING: {
         int found = s->list.Find(index, lParam, false);
         if (found < 0)
@@ -500,13 +483,9 @@ LRESULT ComboProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case CB_GETTOPINDEX:
         return s->top;
     case CB_INITSTORAGE:
-        s->list.items.reserve(s->list.items.size() + static_cast<size_t>(wParam));
-        return static_cast<LRESULT>(s->list.items.capacity());
-    case CB_SETLOCALE: {
-        LCID old = s->locale;
-        s->locale = static_cast<LCID>(wParam);
-        return old;
-    }
+        return s->list.Reserve(wParam);
+    case CB_SETLOCALE:
+        return std::exchange(s->locale, static_cast<LCID>(wParam));
     case CB_GETLOCALE:
         return s->locale;
     case CB_SETHORIZONTALEXTENT:
@@ -586,22 +565,15 @@ LRESULT ComboProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (LOWORD(lParam))
             InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
     case WM_ENABLE:
         if (s->edit)
             EnableWindow(s->edit, static_cast<BOOL>(wParam));
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        Paint(hwnd, s);
-        return 0;
     default:
         break;
     }
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return DefControlProc(hwnd, msg, wParam, lParam, s, Paint);
 }
 
 } // namespace

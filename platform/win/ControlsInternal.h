@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/base/PolishText.h"
 #include "platform/win/CommCtrl.h"
@@ -103,6 +104,48 @@ inline std::wstring WindowText(HWND hwnd)
     return s;
 }
 
+// WM_PAINT of a control: DRAW(dc, client rectangle) between BeginPaint and
+// EndPaint; nothing to draw when there is no DC.
+template <class Draw>
+LRESULT PaintClient(HWND hwnd, Draw draw)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    if (!dc)
+        return 0;
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    draw(dc, rc);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+// The end of a standard control's window procedure, for the messages the
+// controls answer alike: WM_SETFONT keeps the font in the state (repainting
+// when lParam asks), WM_GETFONT gives it back, WM_ERASEBKGND is left to
+// PAINT, which draws the client area on WM_PAINT; the rest goes to
+// DefWindowProcW.
+template <class State>
+LRESULT DefControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, State* s,
+                       void (*paint)(HWND, State*, HDC, RECT))
+{
+    switch (msg) {
+    case WM_SETFONT:
+        s->font = reinterpret_cast<HFONT>(wParam);
+        if (LOWORD(lParam))
+            InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(s->font);
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        return PaintClient(hwnd, [&](HDC dc, const RECT& rc) { paint(hwnd, s, dc, rc); });
+    default:
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    }
+}
+
 // The mnemonic character of a text ("&Zapisz" gives 'Z'), upper case; 0 when none.
 wchar_t Mnemonic(const std::wstring& text);
 
@@ -168,6 +211,16 @@ struct ItemList {
     // bytes for lists without strings); returns the length or -1.
     LRESULT GetText(int index, LPARAM buffer) const;
     LRESULT GetTextLength(int index) const;
+    // Item data of item INDEX, or -1 for a bad index.
+    LRESULT GetData(int index) const;
+    // Sets the item data of item INDEX; TRUE, or -1 for a bad index.
+    LRESULT SetData(int index, LPARAM value);
+    // Room for COUNT more items; returns the room there is.
+    LRESULT Reserve(WPARAM count);
+    // Removes item INDEX, moving SEL (an index, -1 for none) along with the
+    // items after it; SEL becomes -1 when it was the removed item. Returns
+    // the number of items left.
+    int Remove(int index, int& sel);
 };
 
 } // namespace tqx::ctl

@@ -224,11 +224,7 @@ LRESULT DefWindowProcW(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (lParam & PRF_CLIENT)
             SendMessageW(hWnd, WM_PRINTCLIENT, wParam, lParam);
         if (lParam & PRF_CHILDREN) {
-            std::vector<HWND> kids;
-            {
-                Lock lock(UserLock());
-                kids = w->children;
-            }
+            std::vector<HWND> kids = ChildrenSnapshot(w);
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
                 WindowPtr c = Find(*it);
                 if (!c || !(c->style & WS_VISIBLE))

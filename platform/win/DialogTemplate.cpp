@@ -14,37 +14,20 @@ class Reader {
 public:
     Reader(const BYTE* p, size_t size) : m_p(p), m_size(size ? size : SIZE_MAX) {}
 
-    bool Word(WORD& w)
+    // A little-endian value of the template's own size (1, 2 or 4 bytes).
+    template <class T>
+    bool Value(T& v)
     {
-        if (!Has(2))
+        if (!Has(sizeof v))
             return false;
-        std::memcpy(&w, m_p + m_pos, 2);
-        m_pos += 2;
+        std::memcpy(&v, m_p + m_pos, sizeof v);
+        m_pos += sizeof v;
         return true;
     }
-    bool Dword(DWORD& d)
-    {
-        if (!Has(4))
-            return false;
-        std::memcpy(&d, m_p + m_pos, 4);
-        m_pos += 4;
-        return true;
-    }
-    bool Short(short& s)
-    {
-        WORD w;
-        if (!Word(w))
-            return false;
-        s = static_cast<short>(w);
-        return true;
-    }
-    bool Byte(BYTE& b)
-    {
-        if (!Has(1))
-            return false;
-        b = m_p[m_pos++];
-        return true;
-    }
+    bool Word(WORD& w) { return Value(w); }
+    bool Dword(DWORD& d) { return Value(d); }
+    bool Short(short& s) { return Value(s); }
+    bool Byte(BYTE& b) { return Value(b); }
     bool Skip(size_t n)
     {
         if (!Has(n))

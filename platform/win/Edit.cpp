@@ -404,14 +404,8 @@ size_t CharFromPos(HWND hwnd, EditState* s, int x, int y)
     return best;
 }
 
-void Paint(HWND hwnd, EditState* s)
+void Paint(HWND hwnd, EditState* s, HDC dc, RECT rc)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (!dc)
-        return;
-    RECT rc;
-    GetClientRect(hwnd, &rc);
     HWND parent = GetParent(hwnd);
     bool grey = ReadOnly(hwnd) || !IsWindowEnabled(hwnd);
     UINT colorMsg = grey ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
@@ -435,7 +429,6 @@ void Paint(HWND hwnd, EditState* s)
     }
     if (old)
         SelectObject(dc, old);
-    EndPaint(hwnd, &ps);
 }
 
 LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -722,25 +715,13 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         SetSel(hwnd, s, a, b);
         return 0;
     }
-    case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam))
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
     case WM_ENABLE:
         InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        Paint(hwnd, s);
         return 0;
     default:
         break;
     }
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return DefControlProc(hwnd, msg, wParam, lParam, s, Paint);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 #include "platform/win/GdiInternal.h"
 
@@ -482,9 +483,7 @@ int SetBkMode(HDC hdc, int mode)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    int old = dc->a.bkMode;
-    dc->a.bkMode = mode;
-    return old;
+    return std::exchange(dc->a.bkMode, mode);
 }
 
 int GetROP2(HDC hdc)
@@ -501,9 +500,7 @@ int SetROP2(HDC hdc, int rop2)
             SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    int old = dc->a.rop2;
-    dc->a.rop2 = rop2;
-    return old;
+    return std::exchange(dc->a.rop2, rop2);
 }
 
 int GetPolyFillMode(HDC hdc)
@@ -517,9 +514,7 @@ int SetPolyFillMode(HDC hdc, int mode)
     auto dc = DcFindOrFail(hdc);
     if (!dc || (mode != ALTERNATE && mode != WINDING))
         return 0;
-    int old = dc->a.polyFill;
-    dc->a.polyFill = mode;
-    return old;
+    return std::exchange(dc->a.polyFill, mode);
 }
 
 COLORREF GetNearestColor(HDC hdc, COLORREF color) { return DcFindOrFail(hdc) ? (color & 0xFFFFFF) : CLR_INVALID; }

@@ -24,17 +24,37 @@ DrawCall Call(const char* op, std::vector<LONG> args)
 
 RECT Rect(LONG l, LONG t, LONG r, LONG b) { return RECT{l, t, r, b}; }
 
+// A call over the rectangle R: its edges (then MORE) as the arguments, R in
+// device units as the call's rectangle.
+DrawCall RectCall(const DeviceContext& dc, const char* op, const RECT& r, std::vector<LONG> more = {})
+{
+    std::vector<LONG> args{r.left, r.top, r.right, r.bottom};
+    args.insert(args.end(), more.begin(), more.end());
+    DrawCall c = Call(op, std::move(args));
+    c.rect = ToDevice(dc, r);
+    return c;
+}
+
 BOOL Shape(HDC hdc, const char* op, int l, int t, int r, int b, std::vector<LONG> more = {})
 {
     auto dc = Dc(hdc);
     if (!dc)
         return FALSE;
-    std::vector<LONG> args{l, t, r, b};
-    args.insert(args.end(), more.begin(), more.end());
-    DrawCall c = Call(op, args);
-    c.rect = ToDevice(*dc, Rect(l, t, r, b));
-    Record(*dc, c);
+    Record(*dc, RectCall(*dc, op, Rect(l, t, r, b), std::move(more)));
     return TRUE;
+}
+
+// FillRect and FrameRect: RECT painted with BRUSH.
+int BrushRect(HDC hdc, const char* op, const RECT* rect, HBRUSH brush)
+{
+    auto dc = Dc(hdc);
+    if (!dc || !rect)
+        return 0;
+    DrawCall c = RectCall(*dc, op, *rect);
+    c.object = brush;
+    c.color = BrushColor(brush);
+    Record(*dc, c);
+    return 1;
 }
 
 BOOL Points(HDC hdc, const char* op, const POINT* pts, int count, bool moveTo = false)
@@ -179,31 +199,9 @@ COLORREF GetPixel(HDC hdc, int x, int y)
 
 // ---- Fills and frames (user32 and gdi32) ---------------------------------------------------------
 
-int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
-{
-    auto dc = Dc(hdc);
-    if (!dc || !rect)
-        return 0;
-    DrawCall c = Call("FillRect", {rect->left, rect->top, rect->right, rect->bottom});
-    c.rect = ToDevice(*dc, *rect);
-    c.object = brush;
-    c.color = BrushColor(brush);
-    Record(*dc, c);
-    return 1;
-}
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) { return BrushRect(hdc, "FillRect", rect, brush); }
 
-int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
-{
-    auto dc = Dc(hdc);
-    if (!dc || !rect)
-        return 0;
-    DrawCall c = Call("FrameRect", {rect->left, rect->top, rect->right, rect->bottom});
-    c.rect = ToDevice(*dc, *rect);
-    c.object = brush;
-    c.color = BrushColor(brush);
-    Record(*dc, c);
-    return 1;
-}
+int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) { return BrushRect(hdc, "FrameRect", rect, brush); }
 
 BOOL InvertRect(HDC hdc, const RECT* rect)
 {
@@ -270,8 +268,7 @@ BOOL DrawEdge(HDC hdc, LPRECT rect, UINT edge, UINT flags)
     auto dc = Dc(hdc);
     if (!dc || !rect)
         return FALSE;
-    DrawCall c = Call("DrawEdge", {rect->left, rect->top, rect->right, rect->bottom, static_cast<LONG>(edge)});
-    c.rect = ToDevice(*dc, *rect);
+    DrawCall c = RectCall(*dc, "DrawEdge", *rect, {static_cast<LONG>(edge)});
     c.flags = flags;
     Record(*dc, c);
     if (flags & BF_ADJUST) {
@@ -290,8 +287,7 @@ BOOL DrawFrameControl(HDC hdc, LPRECT rect, UINT type, UINT state)
     auto dc = Dc(hdc);
     if (!dc || !rect)
         return FALSE;
-    DrawCall c = Call("DrawFrameControl", {rect->left, rect->top, rect->right, rect->bottom, static_cast<LONG>(type)});
-    c.rect = ToDevice(*dc, *rect);
+    DrawCall c = RectCall(*dc, "DrawFrameControl", *rect, {static_cast<LONG>(type)});
     c.flags = state;
     Record(*dc, c);
     if (state & DFCS_ADJUSTRECT)
@@ -704,8 +700,7 @@ int DrawTextExW(HDC hdc, LPWSTR text, int count, LPRECT rect, UINT format, LPDRA
             offset = rect->bottom - rect->top;
         }
     }
-    DrawCall c = Call("DrawText", {rect->left, rect->top, rect->right, rect->bottom});
-    c.rect = ToDevice(*dc, *rect);
+    DrawCall c = RectCall(*dc, "DrawText", *rect);
     c.flags = format;
     c.color = dc->a.textColor;
     for (size_t i = 0; i < lines.size(); ++i) {

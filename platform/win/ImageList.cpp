@@ -4,6 +4,7 @@
 // display list; the pixels are never touched headless.
 #include <mutex>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/win/ControlsInternal.h"
 
@@ -218,9 +219,7 @@ COLORREF ImageList_SetBkColor(HIMAGELIST himl, COLORREF bk)
 {
     if (!Valid(himl))
         return CLR_NONE;
-    COLORREF old = himl->bk;
-    himl->bk = bk;
-    return old;
+    return std::exchange(himl->bk, bk);
 }
 
 COLORREF ImageList_GetBkColor(HIMAGELIST himl) { return Valid(himl) ? himl->bk : CLR_NONE; }

@@ -15,6 +15,15 @@ namespace {
 BYTE g_async[256] = {};
 POINT g_cursorPos{0, 0};
 HWND g_foreground = nullptr;
+
+// The window SLOT names, forgotten once it has been destroyed.
+HWND Live(HWND& slot)
+{
+    Lock lock(UserLock());
+    if (slot && !Find(slot))
+        slot = nullptr;
+    return slot;
+}
 } // namespace
 
 DWORD tqx::win::detail::CurrentMessagePos()
@@ -25,14 +34,7 @@ DWORD tqx::win::detail::CurrentMessagePos()
 
 // ---- Focus -----------------------------------------------------------------------------------
 
-HWND GetFocus()
-{
-    ThreadQueue& q = CurrentQueue();
-    Lock lock(UserLock());
-    if (q.focus && !Find(q.focus))
-        q.focus = nullptr;
-    return q.focus;
-}
+HWND GetFocus() { return Live(CurrentQueue().focus); }
 
 HWND SetFocus(HWND hWnd)
 {
@@ -86,14 +88,7 @@ HWND SetFocus(HWND hWnd)
 
 // ---- Activation ---------------------------------------------------------------------------------
 
-HWND GetActiveWindow()
-{
-    ThreadQueue& q = CurrentQueue();
-    Lock lock(UserLock());
-    if (q.active && !Find(q.active))
-        q.active = nullptr;
-    return q.active;
-}
+HWND GetActiveWindow() { return Live(CurrentQueue().active); }
 
 void tqx::win::detail::SetActiveInternal(HWND hwnd, bool mouse)
 {
@@ -139,14 +134,7 @@ void tqx::win::detail::SetActiveInternal(HWND hwnd, bool mouse)
         auto& order = TopLevelOrder();
         if (std::find(order.begin(), order.end(), hwnd) != order.end() && !(w->exStyle & WS_EX_TOPMOST)) {
             std::erase(order, hwnd);
-            auto it = order.begin();
-            while (it != order.end()) {
-                WindowPtr o = Find(*it);
-                if (!o || !(o->exStyle & WS_EX_TOPMOST))
-                    break;
-                ++it;
-            }
-            order.insert(it, hwnd);
+            order.insert(BelowTopmost(order), hwnd);
         }
     }
     SendMessageW(hwnd, WM_NCACTIVATE, TRUE, 0);
@@ -205,24 +193,11 @@ BOOL SetForegroundWindow(HWND hWnd)
     return TRUE;
 }
 
-HWND GetForegroundWindow()
-{
-    Lock lock(UserLock());
-    if (g_foreground && !Find(g_foreground))
-        g_foreground = nullptr;
-    return g_foreground;
-}
+HWND GetForegroundWindow() { return Live(g_foreground); }
 
 // ---- Capture ---------------------------------------------------------------------------------------
 
-HWND GetCapture()
-{
-    ThreadQueue& q = CurrentQueue();
-    Lock lock(UserLock());
-    if (q.capture && !Find(q.capture))
-        q.capture = nullptr;
-    return q.capture;
-}
+HWND GetCapture() { return Live(CurrentQueue().capture); }
 
 HWND SetCapture(HWND hWnd)
 {

@@ -5,6 +5,7 @@
 // notifications with LBS_NOTIFY, and keyboard and mouse selection. The item
 // store (ItemList) also serves the combo box.
 #include <cstring>
+#include <utility>
 
 #include "platform/win/ControlsInternal.h"
 
@@ -116,6 +117,35 @@ LRESULT ItemList::GetTextLength(int index) const
         return -1;
     return hasStrings ? static_cast<LRESULT>(items[static_cast<size_t>(index)].text.size())
                       : static_cast<LRESULT>(sizeof(ULONG_PTR));
+}
+
+LRESULT ItemList::GetData(int index) const
+{
+    return Valid(index) ? static_cast<LRESULT>(items[static_cast<size_t>(index)].data) : -1;
+}
+
+LRESULT ItemList::SetData(int index, LPARAM value)
+{
+    if (!Valid(index))
+        return -1;
+    items[static_cast<size_t>(index)].data = static_cast<ULONG_PTR>(value);
+    return TRUE;
+}
+
+LRESULT ItemList::Reserve(WPARAM count)
+{
+    items.reserve(items.size() + static_cast<size_t>(count));
+    return static_cast<LRESULT>(items.capacity());
+}
+
+int ItemList::Remove(int index, int& sel)
+{
+    items.erase(items.begin() + index);
+    if (sel == index)
+        sel = -1;
+    else if (sel > index)
+        --sel;
+    return Count();
 }
 
 namespace {
@@ -323,14 +353,8 @@ void CharKey(HWND hwnd, ListBoxState* s, wchar_t ch)
         NotifyIf(hwnd, LBN_SELCHANGE);
 }
 
-void Paint(HWND hwnd, ListBoxState* s)
+void Paint(HWND hwnd, ListBoxState* s, HDC dc, RECT rc)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (!dc)
-        return;
-    RECT rc;
-    GetClientRect(hwnd, &rc);
     HWND parent = GetParent(hwnd);
     auto brush = parent ? reinterpret_cast<HBRUSH>(SendMessageW(parent, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc),
                                                                 reinterpret_cast<LPARAM>(hwnd)))
@@ -377,7 +401,6 @@ void Paint(HWND hwnd, ListBoxState* s)
     }
     if (old)
         SelectObject(dc, old);
-    EndPaint(hwnd, &ps);
 }
 
 LRESULT AddItem(HWND hwnd, ListBoxState* s, int index, LPARAM value, bool inOrder)
@@ -432,11 +455,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (!s->list.Valid(index))
             return LB_ERR;
         DeleteItemNotify(hwnd, s, index);
-        s->list.items.erase(s->list.items.begin() + index);
-        if (s->sel == index)
-            s->sel = -1;
-        else if (s->sel > index)
-            --s->sel;
+        s->list.Remove(index, s->sel);
         if (s->caret >= s->list.Count())
             s->caret = std::max(s->list.Count() - 1, 0);
         if (s->top >= s->list.Count())
@@ -453,21 +472,15 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case LB_GETCOUNT:
         return n;
-    case LB_GETTEXT: {
-        LRESULT len = s->list.GetText(index, lParam);
-        return len < 0 ? LB_ERR : len;
-    }
-    case LB_GETTEXTLEN: {
-        LRESULT len = s->list.GetTextLength(index);
-        return len < 0 ? LB_ERR : len;
-    }
+    // The item store answers -1, which is LB_ERR, for a bad index.
+    case LB_GETTEXT:
+        return s->list.GetText(index, lParam);
+    case LB_GETTEXTLEN:
+        return s->list.GetTextLength(index);
     case LB_GETITEMDATA:
-        return s->list.Valid(index) ? static_cast<LRESULT>(s->list.items[static_cast<size_t>(index)].data) : LB_ERR;
+        return s->list.GetData(index);
     case LB_SETITEMDATA:
-        if (!s->list.Valid(index))
-            return LB_ERR;
-        s->list.items[static_cast<size_t>(index)].data = static_cast<ULONG_PTR>(lParam);
-        return TRUE;
+        return s->list.SetData(index, lParam);
     case LB_SETCURSEL:
         if (MultiSel(hwnd))
             return LB_ERR;
@@ -545,10 +558,8 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case LB_FINDSTRING:
-    case LB_FINDSTRINGEXACT: {
-        int found = s->list.Find(index, lParam, msg == LB_FINDSTRINGEXACT);
-        return found < 0 ? LB_ERR : found;
-    }
+    case LB_FINDSTRINGEXACT:
+        return s->list.Find(index, lParam, msg == LB_FINDSTRINGEXACT);
     case LB_SELECTSTRING: {
         int found = s->list.Find(index, lParam, false);
         if (found < 0)
@@ -628,8 +639,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return MAKELRESULT(item, outside ? 1 : 0);
     }
     case LB_INITSTORAGE:
-        s->list.items.reserve(s->list.items.size() + static_cast<size_t>(wParam));
-        return static_cast<LRESULT>(s->list.items.capacity());
+        return s->list.Reserve(wParam);
     case LB_SETTABSTOPS:
         return TRUE;
     case LB_SETHORIZONTALEXTENT:
@@ -640,11 +650,8 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case LB_SETCOLUMNWIDTH:
         s->columnWidth = static_cast<int>(wParam);
         return 0;
-    case LB_SETLOCALE: {
-        LCID old = s->locale;
-        s->locale = static_cast<LCID>(wParam);
-        return old;
-    }
+    case LB_SETLOCALE:
+        return std::exchange(s->locale, static_cast<LCID>(wParam));
     case LB_GETLOCALE:
         return s->locale;
     case LB_GETLISTBOXINFO:
@@ -698,17 +705,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (LOWORD(lParam))
             InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        Paint(hwnd, s);
-        return 0;
     default:
         break;
     }
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return DefControlProc(hwnd, msg, wParam, lParam, s, Paint);
 }
 
 } // namespace

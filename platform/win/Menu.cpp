@@ -118,6 +118,45 @@ bool Locate(Menu* m, UINT item, UINT flags, Menu*& owner, size_t& index, int dep
     return false;
 }
 
+// Where an item sits: the menu (or submenu) that holds it and its index there.
+struct Place {
+    Menu* owner = nullptr;
+    size_t index = 0;
+    MenuItem& Item() const { return owner->items[index]; }
+};
+
+// Locate on a menu handle; false when the handle is no menu (FromHandle has
+// set the error) or the item is not there.
+bool Find(HMENU hMenu, UINT item, UINT flags, Place& at)
+{
+    Menu* m = FromHandle(hMenu);
+    return m && Locate(m, item, flags, at.owner, at.index);
+}
+
+// Find for the calls that change an item: a missing item of a valid menu
+// is ERROR_INVALID_PARAMETER.
+bool FindToChange(HMENU hMenu, UINT item, UINT flags, Place& at)
+{
+    Menu* m = FromHandle(hMenu);
+    if (!m)
+        return false;
+    if (!Locate(m, item, flags, at.owner, at.index)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    return true;
+}
+
+// Find for Get/SetMenuItemInfo: a missing INFO or item, or a bad handle, is
+// ERROR_INVALID_PARAMETER.
+bool FindForInfo(HMENU hMenu, UINT item, BOOL byPosition, const void* info, Place& at)
+{
+    if (info && Find(hMenu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND, at))
+        return true;
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+}
+
 bool FillItem(MenuItem& item, UINT flags, UINT_PTR idNewItem, LPCWSTR newItem)
 {
     item.type = flags & kTypeBits;
@@ -313,21 +352,16 @@ BOOL InsertMenuA(HMENU hMenu, UINT position, UINT flags, UINT_PTR idNewItem, LPC
 BOOL ModifyMenuW(HMENU hMenu, UINT position, UINT flags, UINT_PTR idNewItem, LPCWSTR newItem)
 {
     std::lock_guard<std::recursive_mutex> lock(Lock());
-    Menu* m = FromHandle(hMenu);
-    Menu* owner = nullptr;
-    size_t index = 0;
-    if (!m || !Locate(m, position, flags, owner, index)) {
-        if (m)
-            SetLastError(ERROR_INVALID_PARAMETER);
+    Place at;
+    if (!FindToChange(hMenu, position, flags, at))
         return FALSE;
-    }
     MenuItem item;
-    item.data = owner->items[index].data;
+    item.data = at.Item().data;
     if (!FillItem(item, flags, idNewItem, newItem))
         return FALSE;
-    HMENU oldSub = owner->items[index].sub;
-    owner->items[index] = std::move(item);
-    if (oldSub && oldSub != owner->items[index].sub)
+    HMENU oldSub = at.Item().sub;
+    at.Item() = std::move(item);
+    if (oldSub && oldSub != at.Item().sub)
         if (Menu* sub = FromHandle(oldSub))
             Destroy(sub);
     return TRUE;
@@ -342,16 +376,11 @@ BOOL ModifyMenuA(HMENU hMenu, UINT position, UINT flags, UINT_PTR idNewItem, LPC
 static BOOL RemoveItem(HMENU hMenu, UINT position, UINT flags, bool destroy)
 {
     std::lock_guard<std::recursive_mutex> lock(Lock());
-    Menu* m = FromHandle(hMenu);
-    Menu* owner = nullptr;
-    size_t index = 0;
-    if (!m || !Locate(m, position, flags, owner, index)) {
-        if (m)
-            SetLastError(ERROR_INVALID_PARAMETER);
+    Place at;
+    if (!FindToChange(hMenu, position, flags, at))
         return FALSE;
-    }
-    HMENU sub = owner->items[index].sub;
-    owner->items.erase(owner->items.begin() + static_cast<std::ptrdiff_t>(index));
+    HMENU sub = at.Item().sub;
+    at.owner->items.erase(at.owner->items.begin() + static_cast<std::ptrdiff_t>(at.index));
     if (destroy && sub)
         if (Menu* s = FromHandle(sub))
             Destroy(s);
@@ -364,12 +393,10 @@ BOOL RemoveMenu(HMENU hMenu, UINT position, UINT flags) { return RemoveItem(hMen
 BOOL EnableMenuItem(HMENU hMenu, UINT idEnableItem, UINT enable)
 {
     std::lock_guard<std::recursive_mutex> lock(Lock());
-    Menu* m = FromHandle(hMenu);
-    Menu* owner = nullptr;
-    size_t index = 0;
-    if (!m || !Locate(m, idEnableItem, enable, owner, index))
+    Place at;
+    if (!Find(hMenu, idEnableItem, enable, at))
         return -1;
-    MenuItem& it = owner->items[index];
+    MenuItem& it = at.Item();
     UINT previous = it.state & (MF_GRAYED | MF_DISABLED);
     it.state = (it.state & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
     return static_cast<BOOL>(previous);
@@ -378,12 +405,10 @@ BOOL EnableMenuItem(HMENU hMenu, UINT idEnableItem, UINT enable)
 DWORD CheckMenuItem(HMENU hMenu, UINT idCheckItem, UINT check)
 {
     std::lock_guard<std::recursive_mutex> lock(Lock());
-    Menu* m = FromHandle(hMenu);
-    Menu* owner = nullptr;
-    size_t index = 0;
-    if (!m || !Locate(m, idCheckItem, check, owner, index))
+    Place at;
+    if (!Find(hMenu, idCheckItem, check, at))
         return static_cast<DWORD>(-1);
-    MenuItem& it = owner->items[index];
+    MenuItem& it = at.Item();
     DWORD previous = it.state & MF_CHECKED;
     it.state = (it.state & ~MF_CHECKED) | (check & MF_CHECKED);
     return previous;
@@ -432,12 +457,10 @@ UINT GetMenuItemID(HMENU hMenu, int pos)
 int GetMenuStringW(HMENU hMenu, UINT idItem, LPWSTR buffer, int maxCount, UINT flags)
 {
     std::lock_guard<std::recursive_mutex> lock(Lock());
-    Menu* m = FromHandle(hMenu);
-    Menu* owner = nullptr;
-    size_t index = 0;
-    if (!m || !Locate(m, idItem, flags, owner, index))
+    Place at;
+    if (!Find(hMenu, idItem, flags, at))
         return 0;
-    const std::wstring& text = owner->items[index].text;
+    const std::wstring& text = at.Item().text;
     if (!buffer || maxCount <= 0)
         return static_cast<int>(text.size());
     size_t n = std::min(text.size(), static_cast<size_t>(maxCount - 1));
@@ -461,12 +484,10 @@ int GetMenuStringA(HMENU hMenu, UINT idItem, LPSTR buffer, int maxCount, UINT fl
 UINT GetMenuState(HMENU hMenu, UINT id, UINT flags)
 {
     std::lock_guard<std::recursive_mutex> lock(Lock());
-    Menu* m = FromHandle(hMenu);
-    Menu* owner = nullptr;
-    size_t index = 0;
-    if (!m || !Locate(m, id, flags, owner, index))
+    Place at;
+    if (!Find(hMenu, id, flags, at))
         return static_cast<UINT>(-1);
-    const MenuItem& it = owner->items[index];
+    const MenuItem& it = at.Item();
     UINT bits = (it.state | (it.type & ~MFT_RADIOCHECK)) & 0xFFFF;
     if (it.sub) {
         Menu* sub = FromHandle(it.sub);
@@ -488,14 +509,10 @@ HMENU GetSubMenu(HMENU hMenu, int pos)
 BOOL GetMenuItemInfoW(HMENU hMenu, UINT item, BOOL byPosition, LPMENUITEMINFOW info)
 {
     std::lock_guard<std::recursive_mutex> lock(Lock());
-    Menu* m = FromHandle(hMenu);
-    Menu* owner = nullptr;
-    size_t index = 0;
-    if (!m || !info || !Locate(m, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND, owner, index)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+    Place at;
+    if (!FindForInfo(hMenu, item, byPosition, info, at))
         return FALSE;
-    }
-    const MenuItem& it = owner->items[index];
+    const MenuItem& it = at.Item();
     if (info->fMask & (MIIM_FTYPE | MIIM_TYPE))
         info->fType = it.type;
     if (info->fMask & MIIM_STATE)
@@ -524,14 +541,10 @@ BOOL GetMenuItemInfoW(HMENU hMenu, UINT item, BOOL byPosition, LPMENUITEMINFOW i
 BOOL SetMenuItemInfoW(HMENU hMenu, UINT item, BOOL byPosition, LPCMENUITEMINFOW info)
 {
     std::lock_guard<std::recursive_mutex> lock(Lock());
-    Menu* m = FromHandle(hMenu);
-    Menu* owner = nullptr;
-    size_t index = 0;
-    if (!m || !info || !Locate(m, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND, owner, index)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+    Place at;
+    if (!FindForInfo(hMenu, item, byPosition, info, at))
         return FALSE;
-    }
-    MenuItem& it = owner->items[index];
+    MenuItem& it = at.Item();
     if (info->fMask & (MIIM_FTYPE | MIIM_TYPE))
         it.type = info->fType & (kTypeBits | MFT_RADIOCHECK | MFT_RIGHTORDER);
     if (info->fMask & MIIM_STATE)

@@ -299,11 +299,7 @@ static LRESULT SendCrossThread(const WindowPtr& w, HWND hWnd, UINT msg, WPARAM w
 static LRESULT SendMessageInternal(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (hWnd == HWND_BROADCAST) {
-        std::vector<HWND> list;
-        {
-            Lock lock(UserLock());
-            list = TopLevelOrder();
-        }
+        std::vector<HWND> list = TopLevelSnapshot();
         for (HWND h : list)
             if (Find(h))
                 SendMessageInternal(h, msg, wParam, lParam);
@@ -470,11 +466,7 @@ BOOL PostMessageW(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (!hWnd)
         return PostThreadMessageW(GetCurrentThreadId(), msg, wParam, lParam);
     if (hWnd == HWND_BROADCAST) {
-        std::vector<HWND> list;
-        {
-            Lock lock(UserLock());
-            list = TopLevelOrder();
-        }
+        std::vector<HWND> list = TopLevelSnapshot();
         for (HWND h : list)
             PostMessageW(h, msg, wParam, lParam);
         return TRUE;

@@ -85,11 +85,7 @@ void tqx::win::detail::PaintPendingForThread(DWORD threadId, HWND filter, HWND* 
 BOOL InvalidateRect(HWND hWnd, const RECT* rect, BOOL erase)
 {
     if (!hWnd) {
-        std::vector<HWND> tops;
-        {
-            Lock lock(UserLock());
-            tops = TopLevelOrder();
-        }
+        std::vector<HWND> tops = TopLevelSnapshot();
         for (HWND t : tops)
             Invalidate(t, nullptr, erase, true);
         return TRUE;
@@ -295,11 +291,7 @@ BOOL RedrawWindow(HWND hWnd, const RECT* update, HRGN rgnUpdate, UINT flags)
     if (hWnd && !FindOrFail(hWnd))
         return FALSE;
     if (!hWnd) {
-        std::vector<HWND> tops;
-        {
-            Lock lock(UserLock());
-            tops = TopLevelOrder();
-        }
+        std::vector<HWND> tops = TopLevelSnapshot();
         for (HWND t : tops)
             RedrawWindow(t, update, rgnUpdate, flags);
         return TRUE;
@@ -360,11 +352,7 @@ int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* scroll, const RECT* cl
     if (rgnUpdate)
         SetRectRgn(rgnUpdate, area.left, area.top, area.right, area.bottom);
     if (flags & SW_SCROLLCHILDREN) {
-        std::vector<HWND> kids;
-        {
-            Lock lock(UserLock());
-            kids = w->children;
-        }
+        std::vector<HWND> kids = ChildrenSnapshot(w);
         for (HWND c : kids) {
             WindowPtr cw = Find(c);
             if (!cw)

@@ -2,6 +2,8 @@
 // position kept inside it, a step that PBM_STEPIT adds (starting over from
 // the low end when it passes the high end, as Windows does), colours and the
 // state of the bar.
+#include <utility>
+
 #include "platform/win/ControlsInternal.h"
 
 namespace tqx::ctl {
@@ -61,11 +63,8 @@ LRESULT ProgressProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return s->pos;
     case PBM_DELTAPOS:
         return SetPos(hwnd, s, s->pos + static_cast<int>(wParam));
-    case PBM_SETSTEP: {
-        int old = s->step;
-        s->step = static_cast<int>(wParam);
-        return old;
-    }
+    case PBM_SETSTEP:
+        return std::exchange(s->step, static_cast<int>(wParam));
     case PBM_GETSTEP:
         return s->step;
     case PBM_STEPIT: {
@@ -80,18 +79,12 @@ LRESULT ProgressProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         InvalidateRect(hwnd, nullptr, FALSE);
         return old;
     }
-    case PBM_SETBARCOLOR: {
-        COLORREF old = s->bar;
-        s->bar = static_cast<COLORREF>(lParam);
-        return old;
-    }
+    case PBM_SETBARCOLOR:
+        return std::exchange(s->bar, static_cast<COLORREF>(lParam));
     case PBM_GETBARCOLOR:
         return s->bar;
-    case PBM_SETBKCOLOR: {
-        COLORREF old = s->bk;
-        s->bk = static_cast<COLORREF>(lParam);
-        return old;
-    }
+    case PBM_SETBKCOLOR:
+        return std::exchange(s->bk, static_cast<COLORREF>(lParam));
     case PBM_GETBKCOLOR:
         return s->bk;
     case PBM_SETSTATE: {
@@ -105,12 +98,8 @@ LRESULT ProgressProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case PBM_SETMARQUEE:
         s->marquee = wParam != 0;
         return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) {
-            RECT rc;
-            GetClientRect(hwnd, &rc);
+    case WM_PAINT:
+        return PaintClient(hwnd, [&](HDC dc, const RECT& rc) {
             FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
             int span = std::max(s->high - s->low, 1);
             RECT filled = rc;
@@ -122,10 +111,7 @@ LRESULT ProgressProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             FillRect(dc, &filled, brush);
             if (s->bar != CLR_DEFAULT)
                 DeleteObject(brush);
-            EndPaint(hwnd, &ps);
-        }
-        return 0;
-    }
+        });
     default:
         break;
     }

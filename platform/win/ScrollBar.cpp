@@ -179,17 +179,8 @@ LRESULT ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         SendScroll(hwnd, SB_ENDSCROLL);
         return 0;
     }
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) {
-            RECT rc;
-            GetClientRect(hwnd, &rc);
-            FillRect(dc, &rc, GetSysColorBrush(COLOR_SCROLLBAR));
-            EndPaint(hwnd, &ps);
-        }
-        return 0;
-    }
+    case WM_PAINT:
+        return PaintClient(hwnd, [](HDC dc, const RECT& rc) { FillRect(dc, &rc, GetSysColorBrush(COLOR_SCROLLBAR)); });
     default:
         break;
     }

@@ -14,14 +14,8 @@ struct StaticState {
 
 UINT TypeOf(HWND hwnd) { return Style(hwnd) & SS_TYPEMASK; }
 
-void Paint(HWND hwnd, StaticState* s)
+void Paint(HWND hwnd, StaticState* s, HDC dc, RECT rc)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (!dc)
-        return;
-    RECT rc;
-    GetClientRect(hwnd, &rc);
     DWORD style = Style(hwnd);
     UINT type = TypeOf(hwnd);
     HWND parent = GetParent(hwnd);
@@ -36,7 +30,6 @@ void Paint(HWND hwnd, StaticState* s)
         dis.rcItem = rc;
         if (parent)
             SendMessageW(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
-        EndPaint(hwnd, &ps);
         return;
     }
     HGDIOBJ oldFont = s->font ? SelectObject(dc, s->font) : nullptr;
@@ -103,7 +96,6 @@ void Paint(HWND hwnd, StaticState* s)
         DrawEdge(dc, &rc, BDR_SUNKENOUTER, BF_RECT);
     if (oldFont)
         SelectObject(dc, oldFont);
-    EndPaint(hwnd, &ps);
 }
 
 LRESULT SetImage(HWND hwnd, StaticState* s, HANDLE image)
@@ -158,27 +150,15 @@ LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return SetImage(hwnd, s, reinterpret_cast<HANDLE>(lParam));
     case STM_GETIMAGE:
         return reinterpret_cast<LRESULT>(s->image);
-    case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam))
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
     case WM_SETTEXT: {
         LRESULT r = DefWindowProcW(hwnd, msg, wParam, lParam);
         InvalidateRect(hwnd, nullptr, TRUE);
         return r;
     }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        Paint(hwnd, s);
-        return 0;
     default:
         break;
     }
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return DefControlProc(hwnd, msg, wParam, lParam, s, Paint);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // (-1: to the end), a text, a drawing type and an icon per part, the simple
 // mode with its own text, tip texts, and its place at the bottom of the
 // parent when the parent passes WM_SIZE on.
+#include <utility>
+
 #include "platform/base/CodePage.h"
 #include "platform/win/ControlsInternal.h"
 
@@ -172,11 +174,8 @@ LRESULT StatusProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             CopyText(p->tip, HIWORD(wParam), lParam);
         return 0;
     }
-    case SB_SETBKCOLOR: {
-        COLORREF old = s->bk;
-        s->bk = static_cast<COLORREF>(lParam);
-        return old;
-    }
+    case SB_SETBKCOLOR:
+        return std::exchange(s->bk, static_cast<COLORREF>(lParam));
     case WM_SETTEXT:
         s->parts[0].text = lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"";
         DefWindowProcW(hwnd, msg, wParam, lParam);
@@ -203,47 +202,40 @@ LRESULT StatusProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(s->font);
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (!dc)
-            return 0;
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
-        HGDIOBJ old = s->font ? SelectObject(dc, s->font) : nullptr;
-        SetBkMode(dc, TRANSPARENT);
-        size_t n = s->simple ? 1 : s->parts.size();
-        for (size_t i = 0; i < n; ++i) {
-            Part& p = s->simple ? s->simplePart : s->parts[i];
-            RECT r = PartRect(hwnd, s, i);
-            if (!(p.type & SBT_NOBORDERS))
-                DrawEdge(dc, &r, (p.type & SBT_POPOUT) ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
-            if (p.type & SBT_OWNERDRAW) {
-                DRAWITEMSTRUCT dis{};
-                dis.CtlType = 0;
-                dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-                dis.itemID = static_cast<UINT>(i);
-                dis.hwndItem = hwnd;
-                dis.hDC = dc;
-                dis.rcItem = r;
-                if (HWND parent = GetParent(hwnd))
-                    SendMessageW(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
-                continue;
+    case WM_PAINT:
+        return PaintClient(hwnd, [&](HDC dc, const RECT& rc) {
+            FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+            HGDIOBJ old = s->font ? SelectObject(dc, s->font) : nullptr;
+            SetBkMode(dc, TRANSPARENT);
+            size_t n = s->simple ? 1 : s->parts.size();
+            for (size_t i = 0; i < n; ++i) {
+                Part& p = s->simple ? s->simplePart : s->parts[i];
+                RECT r = PartRect(hwnd, s, i);
+                if (!(p.type & SBT_NOBORDERS))
+                    DrawEdge(dc, &r, (p.type & SBT_POPOUT) ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
+                if (p.type & SBT_OWNERDRAW) {
+                    DRAWITEMSTRUCT dis{};
+                    dis.CtlType = 0;
+                    dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+                    dis.itemID = static_cast<UINT>(i);
+                    dis.hwndItem = hwnd;
+                    dis.hDC = dc;
+                    dis.rcItem = r;
+                    if (HWND parent = GetParent(hwnd))
+                        SendMessageW(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+                    continue;
+                }
+                RECT tr = r;
+                if (p.icon) {
+                    DrawIconEx(dc, tr.left + 2, tr.top + 1, p.icon, 16, 16, 0, nullptr, DI_NORMAL);
+                    tr.left += 20;
+                }
+                tr.left += 3;
+                DrawTextW(dc, p.text.c_str(), static_cast<int>(p.text.size()), &tr, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
             }
-            RECT tr = r;
-            if (p.icon) {
-                DrawIconEx(dc, tr.left + 2, tr.top + 1, p.icon, 16, 16, 0, nullptr, DI_NORMAL);
-                tr.left += 20;
-            }
-            tr.left += 3;
-            DrawTextW(dc, p.text.c_str(), static_cast<int>(p.text.size()), &tr, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-        }
-        if (old)
-            SelectObject(dc, old);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+            if (old)
+                SelectObject(dc, old);
+        });
     default:
         break;
     }

@@ -317,46 +317,35 @@ HICON FromResource(HINSTANCE hInstance, LPCWSTR name, bool cursor, UINT type)
     return AddIcon(std::move(d));
 }
 
-} // namespace
-
-HCURSOR LoadCursorW(HINSTANCE hInstance, LPCWSTR cursorName)
+// LoadCursorW and LoadIconW: without a module one of the standard ones, by
+// its number; otherwise the module's resource.
+HICON LoadIconOrCursor(HINSTANCE hInstance, LPCWSTR name, bool cursor)
 {
-    if (!cursorName) {
+    if (!name) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     if (!hInstance) {
-        ULONG_PTR id = reinterpret_cast<ULONG_PTR>(cursorName);
-        if (!IS_INTRESOURCE(cursorName) || !KnownCursor(id)) {
+        ULONG_PTR id = reinterpret_cast<ULONG_PTR>(name);
+        if (!IS_INTRESOURCE(name) || !(cursor ? KnownCursor(id) : KnownIcon(id))) {
             SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
             return nullptr;
         }
-        return Standard(true, id);
+        return Standard(cursor, id);
     }
-    return FromResource(hInstance, cursorName, true, IMAGE_ICON);
+    return FromResource(hInstance, name, cursor, IMAGE_ICON);
 }
+
+} // namespace
+
+HCURSOR LoadCursorW(HINSTANCE hInstance, LPCWSTR cursorName) { return LoadIconOrCursor(hInstance, cursorName, true); }
 
 HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR cursorName)
 {
     return LoadCursorW(hInstance, WideName(cursorName).get());
 }
 
-HICON LoadIconW(HINSTANCE hInstance, LPCWSTR iconName)
-{
-    if (!iconName) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
-    }
-    if (!hInstance) {
-        ULONG_PTR id = reinterpret_cast<ULONG_PTR>(iconName);
-        if (!IS_INTRESOURCE(iconName) || !KnownIcon(id)) {
-            SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-            return nullptr;
-        }
-        return Standard(false, id);
-    }
-    return FromResource(hInstance, iconName, false, IMAGE_ICON);
-}
+HICON LoadIconW(HINSTANCE hInstance, LPCWSTR iconName) { return LoadIconOrCursor(hInstance, iconName, false); }
 
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR iconName)
 {

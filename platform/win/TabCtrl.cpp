@@ -3,6 +3,8 @@
 // TCN_SELCHANGING (which may refuse) and TCN_SELCHANGE through WM_NOTIFY when
 // the user changes the tab with the mouse or the arrow keys. Tabs sit in one
 // row; their widths come from the fixed font model.
+#include <utility>
+
 #include "platform/base/CodePage.h"
 #include "platform/win/ControlsInternal.h"
 
@@ -127,14 +129,8 @@ TCITEMW Widened(const TCITEMA* a, std::wstring& text)
     return w;
 }
 
-void Paint(HWND hwnd, TabState* s)
+void Paint(HWND hwnd, TabState* s, HDC dc, RECT rc)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (!dc)
-        return;
-    RECT rc;
-    GetClientRect(hwnd, &rc);
     FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
     RECT body = rc;
     SendMessageW(hwnd, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&body));
@@ -167,7 +163,6 @@ void Paint(HWND hwnd, TabState* s)
     }
     if (old)
         SelectObject(dc, old);
-    EndPaint(hwnd, &ps);
 }
 
 LRESULT TabProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -337,11 +332,8 @@ LRESULT TabProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case TCM_SETTOOLTIPS:
         s->tooltips = reinterpret_cast<HWND>(wParam);
         return 0;
-    case TCM_SETMINTABWIDTH: {
-        int old = s->minWidth;
-        s->minWidth = static_cast<int>(lParam);
-        return old;
-    }
+    case TCM_SETMINTABWIDTH:
+        return std::exchange(s->minWidth, static_cast<int>(lParam));
     case TCM_DESELECTALL:
         for (auto& it : s->items)
             it.state &= ~static_cast<DWORD>(TCIS_BUTTONPRESSED);
@@ -405,22 +397,10 @@ LRESULT TabProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         InvalidateRect(hwnd, nullptr, FALSE);
         NotifyCode(hwnd, msg == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
         return 0;
-    case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam))
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        Paint(hwnd, s);
-        return 0;
     default:
         break;
     }
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return DefControlProc(hwnd, msg, wParam, lParam, s, Paint);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // (button, separator, check, check group), the TB_* messages over them, and a
 // click that sends WM_COMMAND with the command id to the parent (or to the
 // window TB_SETPARENT named). Buttons sit in one row, laid out left to right.
+#include <utility>
+
 #include "platform/base/CodePage.h"
 #include "platform/win/ControlsInternal.h"
 #include "platform/win/Resource.h"
@@ -291,25 +293,16 @@ LRESULT ToolBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         s->bitmapCount += static_cast<int>(wParam);
         return first;
     }
-    case TB_SETIMAGELIST: {
-        HIMAGELIST old = s->images;
-        s->images = reinterpret_cast<HIMAGELIST>(lParam);
-        return reinterpret_cast<LRESULT>(old);
-    }
+    case TB_SETIMAGELIST:
+        return reinterpret_cast<LRESULT>(std::exchange(s->images, reinterpret_cast<HIMAGELIST>(lParam)));
     case TB_GETIMAGELIST:
         return reinterpret_cast<LRESULT>(s->images);
-    case TB_SETHOTIMAGELIST: {
-        HIMAGELIST old = s->hotImages;
-        s->hotImages = reinterpret_cast<HIMAGELIST>(lParam);
-        return reinterpret_cast<LRESULT>(old);
-    }
+    case TB_SETHOTIMAGELIST:
+        return reinterpret_cast<LRESULT>(std::exchange(s->hotImages, reinterpret_cast<HIMAGELIST>(lParam)));
     case TB_GETHOTIMAGELIST:
         return reinterpret_cast<LRESULT>(s->hotImages);
-    case TB_SETDISABLEDIMAGELIST: {
-        HIMAGELIST old = s->disabledImages;
-        s->disabledImages = reinterpret_cast<HIMAGELIST>(lParam);
-        return reinterpret_cast<LRESULT>(old);
-    }
+    case TB_SETDISABLEDIMAGELIST:
+        return reinterpret_cast<LRESULT>(std::exchange(s->disabledImages, reinterpret_cast<HIMAGELIST>(lParam)));
     case TB_GETDISABLEDIMAGELIST:
         return reinterpret_cast<LRESULT>(s->disabledImages);
     case TB_SETBUTTONSIZE:
@@ -369,11 +362,8 @@ LRESULT ToolBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case TB_GETSTYLE:
         return Style(hwnd) & 0xFFFF;
-    case TB_SETEXTENDEDSTYLE: {
-        DWORD old = s->exStyle;
-        s->exStyle = static_cast<DWORD>(lParam);
-        return old;
-    }
+    case TB_SETEXTENDEDSTYLE:
+        return std::exchange(s->exStyle, static_cast<DWORD>(lParam));
     case TB_GETEXTENDEDSTYLE:
         return s->exStyle;
     case TB_SETINDENT:
@@ -423,33 +413,26 @@ LRESULT ToolBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(s->font);
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (!dc)
-            return 0;
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
-        for (int i = 0; i < count; ++i) {
-            const Btn& b = s->buttons[static_cast<size_t>(i)];
-            if (b.state & TBSTATE_HIDDEN)
-                continue;
-            RECT r = ButtonRect(s, i);
-            if (b.style & TBSTYLE_SEP) {
-                DrawEdge(dc, &r, EDGE_ETCHED, BF_LEFT);
-                continue;
+    case WM_PAINT:
+        return PaintClient(hwnd, [&](HDC dc, const RECT& rc) {
+            FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+            for (int i = 0; i < count; ++i) {
+                const Btn& b = s->buttons[static_cast<size_t>(i)];
+                if (b.state & TBSTATE_HIDDEN)
+                    continue;
+                RECT r = ButtonRect(s, i);
+                if (b.style & TBSTYLE_SEP) {
+                    DrawEdge(dc, &r, EDGE_ETCHED, BF_LEFT);
+                    continue;
+                }
+                if (b.state & (TBSTATE_CHECKED | TBSTATE_PRESSED))
+                    DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+                HIMAGELIST il = !(b.state & TBSTATE_ENABLED) && s->disabledImages ? s->disabledImages : s->images;
+                if (il)
+                    ImageList_Draw(il, b.bitmap, dc, r.left + (r.right - r.left - s->bitmapSize.cx) / 2,
+                                   r.top + (r.bottom - r.top - s->bitmapSize.cy) / 2, ILD_NORMAL);
             }
-            if (b.state & (TBSTATE_CHECKED | TBSTATE_PRESSED))
-                DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
-            HIMAGELIST il = !(b.state & TBSTATE_ENABLED) && s->disabledImages ? s->disabledImages : s->images;
-            if (il)
-                ImageList_Draw(il, b.bitmap, dc, r.left + (r.right - r.left - s->bitmapSize.cx) / 2,
-                               r.top + (r.bottom - r.top - s->bitmapSize.cy) / 2, ILD_NORMAL);
-        }
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+        });
     default:
         break;
     }

@@ -3,6 +3,8 @@
 // TTN_GETDISPINFO), activation, delays, colours and tracking. Headless no tip
 // pops up by itself; the texts are kept so that tests and the later renderer
 // can read them (tqx::GetToolTipText).
+#include <utility>
+
 #include "platform/base/CodePage.h"
 #include "platform/win/ControlsInternal.h"
 #include "platform/win/Resource.h"
@@ -246,11 +248,8 @@ LRESULT ToolTipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (!s->active)
             s->shown = false;
         return 0;
-    case TTM_SETMAXTIPWIDTH: {
-        int old = s->maxWidth;
-        s->maxWidth = static_cast<int>(lParam);
-        return old;
-    }
+    case TTM_SETMAXTIPWIDTH:
+        return std::exchange(s->maxWidth, static_cast<int>(lParam));
     case TTM_GETMAXTIPWIDTH:
         return s->maxWidth;
     case TTM_SETDELAYTIME: {

@@ -266,21 +266,14 @@ LRESULT UpDownProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) {
-            RECT rc;
-            GetClientRect(hwnd, &rc);
+    case WM_PAINT:
+        return PaintClient(hwnd, [hwnd](HDC dc, const RECT& rc) {
             RECT up = rc, down = rc;
             up.bottom = down.top = (rc.top + rc.bottom) / 2;
             UINT dis = IsWindowEnabled(hwnd) ? 0 : DFCS_INACTIVE;
             DrawFrameControl(dc, &up, DFC_SCROLL, DFCS_SCROLLUP | dis);
             DrawFrameControl(dc, &down, DFC_SCROLL, DFCS_SCROLLDOWN | dis);
-            EndPaint(hwnd, &ps);
-        }
-        return 0;
-    }
+        });
     default:
         break;
     }

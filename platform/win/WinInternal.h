@@ -106,6 +106,13 @@ HWND NewHandle(const WindowPtr& w);
 void FreeHandle(HWND hwnd);
 std::vector<WindowPtr> AllWindows();
 std::vector<HWND>& TopLevelOrder(); // z-order of top-level windows, topmost first
+// Copies taken under the lock, to walk while the calls made on the way take
+// the lock themselves: the top-level windows (z-order) and W's children.
+std::vector<HWND> TopLevelSnapshot();
+std::vector<HWND> ChildrenSnapshot(const WindowPtr& w);
+// The first window of the top-level z-order ORDER that is not topmost: where
+// a window that is not topmost goes in at the top (lock held).
+std::vector<HWND>::iterator BelowTopmost(std::vector<HWND>& order);
 
 // Classes
 std::shared_ptr<WindowClass> FindClass(const std::wstring& name, HINSTANCE inst);

@@ -4,6 +4,7 @@
 // parameter packing are Windows' own; the unsuffixed names are the wide forms.
 #pragma once
 
+#include "platform/base/ShowCommands.h"
 #include "platform/win/WinDef.h"
 
 // ---------------------------------------------------------------------------
@@ -770,22 +771,7 @@ typedef CREATESTRUCT* LPCREATESTRUCT;
 #define GA_ROOT 2
 #define GA_ROOTOWNER 3
 
-// ShowWindow
-#define SW_HIDE 0
-#define SW_SHOWNORMAL 1
-#define SW_NORMAL 1
-#define SW_SHOWMINIMIZED 2
-#define SW_SHOWMAXIMIZED 3
-#define SW_MAXIMIZE 3
-#define SW_SHOWNOACTIVATE 4
-#define SW_SHOW 5
-#define SW_MINIMIZE 6
-#define SW_SHOWMINNOACTIVE 7
-#define SW_SHOWNA 8
-#define SW_RESTORE 9
-#define SW_SHOWDEFAULT 10
-#define SW_FORCEMINIMIZE 11
-#define SW_MAX 11
+// ShowWindow: platform/base/ShowCommands.h
 
 // SetWindowPos
 #define SWP_NOSIZE 0x0001

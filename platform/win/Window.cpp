@@ -72,6 +72,30 @@ constexpr size_t kReuseAfter = 4096;
 
 std::vector<HWND>& TopLevelOrder() { return Table().topLevel; }
 
+std::vector<HWND> TopLevelSnapshot()
+{
+    Lock lock(UserLock());
+    return TopLevelOrder();
+}
+
+std::vector<HWND> ChildrenSnapshot(const WindowPtr& w)
+{
+    Lock lock(UserLock());
+    return w->children;
+}
+
+std::vector<HWND>::iterator BelowTopmost(std::vector<HWND>& order)
+{
+    auto it = order.begin();
+    while (it != order.end()) {
+        WindowPtr o = Find(*it);
+        if (!o || !(o->exStyle & WS_EX_TOPMOST))
+            break;
+        ++it;
+    }
+    return it;
+}
+
 HWND NewHandle(const WindowPtr& w)
 {
     Lock lock(UserLock());
@@ -221,9 +245,9 @@ HWND TopLevelOf(HWND hwnd)
     return w ? w->hwnd : nullptr;
 }
 
-POINT WindowOrigin(const WindowPtr& w)
+// PT, given in the client coordinates of W's parent, in screen coordinates.
+static POINT FromParentClient(const WindowPtr& w, POINT pt)
 {
-    POINT pt{w->rect.left, w->rect.top};
     if (w->parent) {
         if (WindowPtr p = Find(w->parent)) {
             POINT o = ClientOrigin(p);
@@ -234,18 +258,9 @@ POINT WindowOrigin(const WindowPtr& w)
     return pt;
 }
 
-POINT ClientOrigin(const WindowPtr& w)
-{
-    POINT pt{w->client.left, w->client.top};
-    if (w->parent) {
-        if (WindowPtr p = Find(w->parent)) {
-            POINT o = ClientOrigin(p);
-            pt.x += o.x;
-            pt.y += o.y;
-        }
-    }
-    return pt;
-}
+POINT WindowOrigin(const WindowPtr& w) { return FromParentClient(w, POINT{w->rect.left, w->rect.top}); }
+
+POINT ClientOrigin(const WindowPtr& w) { return FromParentClient(w, POINT{w->client.left, w->client.top}); }
 
 bool IsVisibleLocked(const WindowPtr& w)
 {
@@ -332,27 +347,22 @@ ATOM RegisterClassExA(const WNDCLASSEXA* wc)
     return RegisterClassInternal(w, false);
 }
 
-ATOM RegisterClassW(const WNDCLASSW* wc)
+// RegisterClassW/A through their Ex forms (a class without a small icon).
+template <class Ex, class Plain>
+static ATOM RegisterPlainClass(const Plain* wc, ATOM (*registerEx)(const Ex*))
 {
     if (!wc) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    WNDCLASSEXW w{sizeof(WNDCLASSEXW), wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance,
-                  wc->hIcon, wc->hCursor, wc->hbrBackground, wc->lpszMenuName, wc->lpszClassName, nullptr};
-    return RegisterClassInternal(w, true);
+    Ex w{sizeof(Ex), wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance,
+         wc->hIcon, wc->hCursor, wc->hbrBackground, wc->lpszMenuName, wc->lpszClassName, nullptr};
+    return registerEx(&w);
 }
 
-ATOM RegisterClassA(const WNDCLASSA* wc)
-{
-    if (!wc) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    WNDCLASSEXA w{sizeof(WNDCLASSEXA), wc->style, wc->lpfnWndProc, wc->cbClsExtra, wc->cbWndExtra, wc->hInstance,
-                  wc->hIcon, wc->hCursor, wc->hbrBackground, wc->lpszMenuName, wc->lpszClassName, nullptr};
-    return RegisterClassExA(&w);
-}
+ATOM RegisterClassW(const WNDCLASSW* wc) { return RegisterPlainClass(wc, RegisterClassExW); }
+
+ATOM RegisterClassA(const WNDCLASSA* wc) { return RegisterPlainClass(wc, RegisterClassExA); }
 
 BOOL UnregisterClassW(LPCWSTR className, HINSTANCE)
 {
@@ -446,32 +456,31 @@ BOOL GetClassInfoExA(HINSTANCE inst, LPCSTR className, WNDCLASSEXA* wc)
     return ok;
 }
 
-BOOL GetClassInfoW(HINSTANCE inst, LPCWSTR className, WNDCLASSW* wc)
+// GetClassInfoW/A through their Ex forms.
+template <class Ex, class Plain, class Name>
+static BOOL ClassInfo(BOOL (*getEx)(HINSTANCE, Name, Ex*), HINSTANCE inst, Name className, Plain* wc)
 {
-    WNDCLASSEXW w{};
-    w.cbSize = sizeof(w);
-    if (!wc || !GetClassInfoExW(inst, className, &w)) {
-        if (!wc)
-            SetLastError(ERROR_INVALID_PARAMETER);
+    if (!wc) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    *wc = WNDCLASSW{w.style, w.lpfnWndProc, w.cbClsExtra, w.cbWndExtra, w.hInstance, w.hIcon, w.hCursor,
-                    w.hbrBackground, w.lpszMenuName, w.lpszClassName};
+    Ex w{};
+    w.cbSize = sizeof(w);
+    if (!getEx(inst, className, &w))
+        return FALSE;
+    *wc = Plain{w.style, w.lpfnWndProc, w.cbClsExtra, w.cbWndExtra, w.hInstance, w.hIcon, w.hCursor,
+                w.hbrBackground, w.lpszMenuName, w.lpszClassName};
     return TRUE;
+}
+
+BOOL GetClassInfoW(HINSTANCE inst, LPCWSTR className, WNDCLASSW* wc)
+{
+    return ClassInfo(GetClassInfoExW, inst, className, wc);
 }
 
 BOOL GetClassInfoA(HINSTANCE inst, LPCSTR className, WNDCLASSA* wc)
 {
-    WNDCLASSEXA w{};
-    w.cbSize = sizeof(w);
-    if (!wc || !GetClassInfoExA(inst, className, &w)) {
-        if (!wc)
-            SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    *wc = WNDCLASSA{w.style, w.lpfnWndProc, w.cbClsExtra, w.cbWndExtra, w.hInstance, w.hIcon, w.hCursor,
-                    w.hbrBackground, w.lpszMenuName, w.lpszClassName};
-    return TRUE;
+    return ClassInfo(GetClassInfoExA, inst, className, wc);
 }
 
 static int CopyOut(const std::wstring& s, LPWSTR buffer, int maxCount)
@@ -484,7 +493,7 @@ static int CopyOut(const std::wstring& s, LPWSTR buffer, int maxCount)
     return n;
 }
 
-static int CopyOutA(const std::wstring& s, LPSTR buffer, int maxCount)
+static int CopyOut(const std::wstring& s, LPSTR buffer, int maxCount)
 {
     if (!buffer || maxCount <= 0)
         return 0;
@@ -492,7 +501,8 @@ static int CopyOutA(const std::wstring& s, LPSTR buffer, int maxCount)
     return static_cast<int>(CopyUtf8Out(n, buffer, static_cast<size_t>(maxCount)));
 }
 
-int GetClassNameW(HWND hWnd, LPWSTR buffer, int maxCount)
+template <class Ch>
+static int ClassNameOut(HWND hWnd, Ch* buffer, int maxCount)
 {
     WindowPtr w = FindOrFail(hWnd);
     if (!w)
@@ -504,17 +514,9 @@ int GetClassNameW(HWND hWnd, LPWSTR buffer, int maxCount)
     return CopyOut(w->cls->name, buffer, maxCount);
 }
 
-int GetClassNameA(HWND hWnd, LPSTR buffer, int maxCount)
-{
-    WindowPtr w = FindOrFail(hWnd);
-    if (!w)
-        return 0;
-    if (!buffer || maxCount <= 0) {
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    return CopyOutA(w->cls->name, buffer, maxCount);
-}
+int GetClassNameW(HWND hWnd, LPWSTR buffer, int maxCount) { return ClassNameOut(hWnd, buffer, maxCount); }
+
+int GetClassNameA(HWND hWnd, LPSTR buffer, int maxCount) { return ClassNameOut(hWnd, buffer, maxCount); }
 
 UINT RealGetWindowClassW(HWND hWnd, LPWSTR buffer, UINT maxCount)
 {
@@ -743,16 +745,7 @@ static HWND CreateWindowInternal(DWORD exStyle, LPCWSTR className, LPCWSTR windo
         } else if (!messageOnly) {
             auto& order = TopLevelOrder();
             // Topmost windows stay above the others.
-            auto it = order.begin();
-            if (!(exStyle & WS_EX_TOPMOST)) {
-                while (it != order.end()) {
-                    WindowPtr o = Find(*it);
-                    if (!o || !(o->exStyle & WS_EX_TOPMOST))
-                        break;
-                    ++it;
-                }
-            }
-            order.insert(it, hwnd);
+            order.insert((exStyle & WS_EX_TOPMOST) ? order.begin() : BelowTopmost(order), hwnd);
         }
     }
 
@@ -1242,25 +1235,21 @@ BOOL SetWindowTextA(HWND hWnd, LPCSTR text)
     return SendMessageA(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) != 0 ? TRUE : FALSE;
 }
 
-int GetWindowTextW(HWND hWnd, LPWSTR buffer, int maxCount)
+// GetWindowTextW/A: WM_GETTEXT sent through SEND (the wide or the narrow form).
+template <class Ch>
+static int WindowTextOut(HWND hWnd, Ch* buffer, int maxCount, LRESULT (*send)(HWND, UINT, WPARAM, LPARAM))
 {
     if (!FindOrFail(hWnd))
         return 0;
     if (!buffer || maxCount <= 0)
         return 0;
     buffer[0] = 0;
-    return static_cast<int>(SendMessageW(hWnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(send(hWnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
 }
 
-int GetWindowTextA(HWND hWnd, LPSTR buffer, int maxCount)
-{
-    if (!FindOrFail(hWnd))
-        return 0;
-    if (!buffer || maxCount <= 0)
-        return 0;
-    buffer[0] = 0;
-    return static_cast<int>(SendMessageA(hWnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
-}
+int GetWindowTextW(HWND hWnd, LPWSTR buffer, int maxCount) { return WindowTextOut(hWnd, buffer, maxCount, SendMessageW); }
+
+int GetWindowTextA(HWND hWnd, LPSTR buffer, int maxCount) { return WindowTextOut(hWnd, buffer, maxCount, SendMessageA); }
 
 int GetWindowTextLengthW(HWND hWnd)
 {
@@ -1500,11 +1489,7 @@ BOOL EnumWindows(WNDENUMPROC enumFunc, LPARAM lParam)
 {
     if (!enumFunc)
         return FALSE;
-    std::vector<HWND> list;
-    {
-        Lock lock(UserLock());
-        list = TopLevelOrder();
-    }
+    std::vector<HWND> list = TopLevelSnapshot();
     for (HWND h : list)
         if (Find(h) && !enumFunc(h, lParam))
             return FALSE;

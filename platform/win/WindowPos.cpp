@@ -29,17 +29,7 @@ static void ReorderSibling(const WindowPtr& w, HWND after)
             return; // message-only window
     }
     std::erase(*sib, w->hwnd);
-    auto firstNonTopmost = [&]() {
-        auto it = sib->begin();
-        if (!w->parent)
-            while (it != sib->end()) {
-                WindowPtr o = Find(*it);
-                if (!o || !(o->exStyle & WS_EX_TOPMOST))
-                    break;
-                ++it;
-            }
-        return it;
-    };
+    auto firstNonTopmost = [&]() { return w->parent ? sib->begin() : BelowTopmost(*sib); };
     if (after == HWND_TOPMOST) {
         if (!w->parent)
             w->exStyle |= WS_EX_TOPMOST;
@@ -513,14 +503,23 @@ BOOL IsWindowEnabled(HWND hWnd)
 
 // ---- Coordinates --------------------------------------------------------------------------------
 
-BOOL GetWindowRect(HWND hWnd, LPRECT rect)
+// The window of a call that fills RECT; null, with the error set, for a bad
+// handle or a missing RECT.
+static WindowPtr FindForRect(HWND hWnd, const RECT* rect)
 {
     WindowPtr w = FindOrFail(hWnd);
-    if (!w || !rect) {
-        if (w)
-            SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
+    if (w && !rect) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
     }
+    return w;
+}
+
+BOOL GetWindowRect(HWND hWnd, LPRECT rect)
+{
+    WindowPtr w = FindForRect(hWnd, rect);
+    if (!w)
+        return FALSE;
     Lock lock(UserLock());
     POINT o = WindowOrigin(w);
     *rect = RECT{o.x, o.y, o.x + (w->rect.right - w->rect.left), o.y + (w->rect.bottom - w->rect.top)};
@@ -529,12 +528,9 @@ BOOL GetWindowRect(HWND hWnd, LPRECT rect)
 
 BOOL GetClientRect(HWND hWnd, LPRECT rect)
 {
-    WindowPtr w = FindOrFail(hWnd);
-    if (!w || !rect) {
-        if (w)
-            SetLastError(ERROR_INVALID_PARAMETER);
+    WindowPtr w = FindForRect(hWnd, rect);
+    if (!w)
         return FALSE;
-    }
     Lock lock(UserLock());
     *rect = RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
     return TRUE;
@@ -613,11 +609,7 @@ static HWND ChildAt(HWND parent, POINT pt, UINT flags, bool recurse)
     WindowPtr p = Find(parent);
     if (!p)
         return nullptr;
-    std::vector<HWND> kids;
-    {
-        Lock lock(UserLock());
-        kids = p->children;
-    }
+    std::vector<HWND> kids = ChildrenSnapshot(p);
     for (HWND c : kids) {
         WindowPtr w = Find(c);
         if (!w)
@@ -658,11 +650,7 @@ HWND RealChildWindowFromPoint(HWND parent, POINT pt) { return ChildWindowFromPoi
 
 HWND WindowFromPoint(POINT pt)
 {
-    std::vector<HWND> tops;
-    {
-        Lock lock(UserLock());
-        tops = TopLevelOrder();
-    }
+    std::vector<HWND> tops = TopLevelSnapshot();
     for (HWND t : tops) {
         WindowPtr w = Find(t);
         if (!w || !(w->style & WS_VISIBLE) || !PtInRect(&w->rect, pt))

@@ -9,6 +9,7 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/win/Headless.h"
 #include "platform/win/Resource.h"
+#include "support/ResourceScript.h"
 
 namespace {
 
@@ -52,9 +53,7 @@ class DialogTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::wstring error;
-        ASSERT_TRUE(tqx::RegisterResourceScript(AfxGetResourceHandle(), kScript, nullptr, 0, &error))
-            << CStringA(error.c_str()).GetString();
+        ASSERT_TRUE(afxtest::RegisterScript(kScript));
     }
     void SetUp() override
     {

@@ -7,6 +7,7 @@
 #include "platform/afx/AfxWin.h"
 #include "platform/win/Headless.h"
 #include "platform/win/Resource.h"
+#include "support/ResourceScript.h"
 
 namespace {
 
@@ -57,9 +58,7 @@ void Pump()
 
 TEST(FrameTest, MainFrameFromResourcesRunsCommandsAndEndsTheApplication)
 {
-    std::wstring error;
-    ASSERT_TRUE(tqx::RegisterResourceScript(AfxGetResourceHandle(), kScript, nullptr, 0, &error))
-        << CStringA(error.c_str()).GetString();
+    ASSERT_TRUE(afxtest::RegisterScript(kScript));
     CWinApp app(L"Okno");
     MainFrame::saves = MainFrame::destroyed = 0;
 

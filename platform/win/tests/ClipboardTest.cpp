@@ -27,10 +27,8 @@ std::wstring ReadWide(HANDLE h)
     return s;
 }
 
-class ClipboardTest : public ::testing::Test {
+class ClipboardTest : public RecorderTest {
 protected:
-    RecorderScope scope;
-    Recorder& rec = scope.rec;
     void TearDown() override
     {
         rec.answers.clear(); // they capture locals of the test
@@ -38,9 +36,7 @@ protected:
         tqx::win::SetMessageBoxResponder({});
         tqx::win::ClearMessageBoxLog();
         tqx::win::ClearModalPilots();
-        for (HWND h : tqx::win::ThreadTopLevelWindows())
-            DestroyWindow(h);
-        tqx::win::PumpMessages();
+        DestroyTestWindows();
     }
 };
 

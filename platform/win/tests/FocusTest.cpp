@@ -9,16 +9,11 @@ using namespace wintest;
 
 namespace {
 
-class FocusTest : public ::testing::Test {
+class FocusTest : public RecorderTest {
 protected:
-    RecorderScope scope;
-    Recorder& rec = scope.rec;
     void TearDown() override
     {
-        rec.answers.clear(); // they capture locals of the test
-        for (HWND h : tqx::win::ThreadTopLevelWindows())
-            DestroyWindow(h);
-        tqx::win::PumpMessages();
+        RecorderTest::TearDown();
         tqx::win::ResetInputState();
     }
     std::vector<std::pair<HWND, UINT>> Focusing() const

@@ -12,19 +12,14 @@ using namespace wintest;
 
 namespace {
 
-class GdiTest : public ::testing::Test {
+class GdiTest : public RecorderTest {
 protected:
-    RecorderScope scope;
-    Recorder& rec = scope.rec;
     HDC mem = nullptr;
     void SetUp() override { mem = CreateCompatibleDC(nullptr); }
     void TearDown() override
     {
-        rec.answers.clear(); // they capture locals of the test
         DeleteDC(mem);
-        for (HWND h : tqx::win::ThreadTopLevelWindows())
-            DestroyWindow(h);
-        tqx::win::PumpMessages();
+        RecorderTest::TearDown();
     }
     HFONT DialogFont(int height = -11, int weight = FW_NORMAL, const wchar_t* face = L"MS Shell Dlg")
     {

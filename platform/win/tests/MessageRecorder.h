@@ -2,11 +2,15 @@
 // (in order, with their parameters) and lets a test answer chosen messages.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/win/Headless.h"
 #include "platform/win/Windows.h"
 
 namespace wintest {
@@ -91,6 +95,27 @@ struct RecorderScope {
     Recorder rec;
     RecorderScope() { CurrentRecorder() = &rec; }
     ~RecorderScope() { CurrentRecorder() = nullptr; }
+};
+
+// Destroys the top-level windows the test thread left and runs what that posts.
+inline void DestroyTestWindows()
+{
+    for (HWND h : tqx::win::ThreadTopLevelWindows())
+        DestroyWindow(h);
+    tqx::win::PumpMessages();
+}
+
+// A fixture with a recorder installed; at the end the answers go first (they
+// capture locals of the test), then the test's windows.
+class RecorderTest : public ::testing::Test {
+protected:
+    RecorderScope scope;
+    Recorder& rec = scope.rec;
+    void TearDown() override
+    {
+        rec.answers.clear();
+        DestroyTestWindows();
+    }
 };
 
 inline HWND TopLevel(const wchar_t* title = L"top", DWORD style = WS_OVERLAPPEDWINDOW, HWND owner = nullptr)

@@ -12,18 +12,7 @@ using namespace wintest;
 
 namespace {
 
-class WindowTest : public ::testing::Test {
-protected:
-    RecorderScope scope;
-    Recorder& rec = scope.rec;
-    void TearDown() override
-    {
-        rec.answers.clear(); // they capture locals of the test
-        for (HWND h : tqx::win::ThreadTopLevelWindows())
-            DestroyWindow(h);
-        tqx::win::PumpMessages();
-    }
-};
+class WindowTest : public RecorderTest {};
 
 TEST_F(WindowTest, CreationSendsMessagesInWindowsOrder)
 {
