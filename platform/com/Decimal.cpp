@@ -143,6 +143,18 @@ Num Unpack(const DECIMAL& d)
     return n;
 }
 
+// Drops the zeros that end the fraction (the value stays the same).
+void DropTrailingZeros(Num& n)
+{
+    while (n.scale > 0) {
+        Big t = n.mag;
+        if (t.DivSmall(10) != 0)
+            break;
+        n.mag = t;
+        --n.scale;
+    }
+}
+
 enum class Rounding { HalfEven, Truncate, Floor };
 
 // Drops fraction digits until the scale is at most target, rounding as asked.
@@ -351,13 +363,7 @@ HRESULT DecFromDouble(double x, int sigDigits, DECIMAL* out)
     }
     n.scale = scale;
     // Trailing zeros of the printed digits carry no information.
-    while (n.scale > 0) {
-        Big t = n.mag;
-        if (t.DivSmall(10) != 0)
-            break;
-        n.mag = t;
-        --n.scale;
-    }
+    DropTrailingZeros(n);
     return Pack(n, out);
 }
 
@@ -387,13 +393,7 @@ std::wstring DecToText(const DECIMAL& d, std::wstring_view decimalSep)
 {
     Num n = Unpack(d);
     // Trailing zeros of the fraction are not shown.
-    while (n.scale > 0) {
-        Big t = n.mag;
-        if (t.DivSmall(10) != 0)
-            break;
-        n.mag = t;
-        --n.scale;
-    }
+    DropTrailingZeros(n);
     std::string digits = MagDigits(n.mag);
     if (static_cast<int>(digits.size()) <= n.scale)
         digits.insert(0, static_cast<size_t>(n.scale) - digits.size() + 1, '0');

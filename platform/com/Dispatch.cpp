@@ -1,11 +1,11 @@
 // Calls by name on IDispatch, and IDispatch served from a dispatch table.
 #include "platform/com/Dispatch.h"
 
-#include <atomic>
 #include <new>
 #include <vector>
 
 #include "platform/base/PolishText.h"
+#include "platform/com/ComInternal.h"
 
 namespace tqx {
 
@@ -233,29 +233,14 @@ HRESULT DispTableInvoke(const DispMember* members, void* pItf, DISPID dispid, RE
 
 namespace {
 
-class TableTypeInfo final : public ITypeInfo {
+class TableTypeInfo final : public tqx::com::RefCounted<TableTypeInfo, ITypeInfo> {
 public:
     explicit TableTypeInfo(const DispMember* members) : m_members(members) {}
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        if (!ppv)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_ITypeInfo) {
-            *ppv = static_cast<ITypeInfo*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++m_refs; }
-    ULONG Release() override
-    {
-        ULONG r = --m_refs;
-        if (r == 0)
-            delete this;
-        return r;
+        const bool known = riid == IID_IUnknown || riid == IID_ITypeInfo;
+        return tqx::com::AnswerInterface(known ? static_cast<ITypeInfo*>(this) : nullptr, ppv);
     }
 
     HRESULT GetTypeAttr(TYPEATTR** pp) override { return Nothing(pp); }
@@ -332,7 +317,6 @@ private:
         return nullptr;
     }
 
-    std::atomic<ULONG> m_refs{1};
     const DispMember* m_members;
 };
 

@@ -1,6 +1,5 @@
 // Error information: the standard error object (ICreateErrorInfo and
 // IErrorInfo on one object) and the error info slot of each thread.
-#include <atomic>
 #include <string>
 
 #include "platform/com/ComInternal.h"
@@ -8,30 +7,14 @@
 
 namespace {
 
-class ErrorObject final : public ICreateErrorInfo, public IErrorInfo {
+class ErrorObject final : public tqx::com::RefCounted<ErrorObject, ICreateErrorInfo, IErrorInfo> {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        if (!ppv)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IErrorInfo)
-            *ppv = static_cast<IErrorInfo*>(this);
-        else if (riid == IID_ICreateErrorInfo)
-            *ppv = static_cast<ICreateErrorInfo*>(this);
-        else {
-            *ppv = nullptr;
-            return E_NOINTERFACE;
-        }
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++m_ref; }
-    ULONG Release() override
-    {
-        ULONG r = --m_ref;
-        if (r == 0)
-            delete this;
-        return r;
+        if (riid == IID_ICreateErrorInfo)
+            return tqx::com::AnswerInterface(static_cast<ICreateErrorInfo*>(this), ppv);
+        const bool known = riid == IID_IUnknown || riid == IID_IErrorInfo;
+        return tqx::com::AnswerInterface(known ? static_cast<IErrorInfo*>(this) : nullptr, ppv);
     }
 
     // ICreateErrorInfo
@@ -82,7 +65,6 @@ private:
         return *p ? S_OK : E_OUTOFMEMORY;
     }
 
-    std::atomic<ULONG> m_ref{1};
     GUID m_guid = GUID_NULL;
     std::wstring m_source, m_description, m_helpFile;
     DWORD m_helpContext = 0;

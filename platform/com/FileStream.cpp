@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <string>
 
 #include "platform/base/CodePage.h"
+#include "platform/com/ComInternal.h"
 #include "platform/com/ObjBase.h"
 #include "platform/com/StreamCopy.h"
 #include "platform/com/Streams.h"
@@ -86,30 +86,15 @@ void ToFileTime(const struct timespec& ts, FILETIME& ft)
     ft.dwHighDateTime = static_cast<DWORD>(t >> 32);
 }
 
-class FileStream final : public IStream {
+class FileStream final : public tqx::com::RefCounted<FileStream, IStream> {
 public:
     FileStream(int fd, DWORD mode, std::wstring name) : m_fd(fd), m_mode(mode), m_name(std::move(name)) {}
     ~FileStream() { ::close(m_fd); }
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        if (!ppv)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_ISequentialStream || riid == IID_IStream) {
-            *ppv = static_cast<IStream*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++m_refs; }
-    ULONG Release() override
-    {
-        ULONG r = --m_refs;
-        if (r == 0)
-            delete this;
-        return r;
+        const bool known = riid == IID_IUnknown || riid == IID_ISequentialStream || riid == IID_IStream;
+        return tqx::com::AnswerInterface(known ? static_cast<IStream*>(this) : nullptr, ppv);
     }
 
     HRESULT Read(void* pv, ULONG cb, ULONG* pcbRead) override
@@ -231,7 +216,6 @@ public:
     }
 
 private:
-    std::atomic<ULONG> m_refs{1};
     int m_fd;
     DWORD m_mode;
     std::wstring m_name;

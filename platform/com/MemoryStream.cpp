@@ -1,10 +1,10 @@
 // The stream on global memory. The block and its logical size are shared by
 // a stream and its clones; each has its own seek position.
-#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
 
+#include "platform/com/ComInternal.h"
 #include "platform/com/ObjBase.h"
 #include "platform/com/StreamCopy.h"
 #include "platform/com/Streams.h"
@@ -26,7 +26,7 @@ struct SharedBlock {
     }
 };
 
-class HGlobalStream final : public IStream {
+class HGlobalStream final : public tqx::com::RefCounted<HGlobalStream, IStream> {
 public:
     explicit HGlobalStream(std::shared_ptr<SharedBlock> block, ULONGLONG pos = 0) : m_block(std::move(block)), m_pos(pos)
     {
@@ -34,27 +34,12 @@ public:
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        if (!ppv)
-            return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_ISequentialStream || riid == IID_IStream) {
-            *ppv = static_cast<IStream*>(this);
-            AddRef();
-            return S_OK;
-        }
-        if (riid == __uuidof(HGlobalStreamTag)) {
+        if (ppv && riid == __uuidof(HGlobalStreamTag)) {
             *ppv = this;  // not AddRef'd: internal recognition only
             return S_OK;
         }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++m_refs; }
-    ULONG Release() override
-    {
-        ULONG r = --m_refs;
-        if (r == 0)
-            delete this;
-        return r;
+        const bool known = riid == IID_IUnknown || riid == IID_ISequentialStream || riid == IID_IStream;
+        return tqx::com::AnswerInterface(known ? static_cast<IStream*>(this) : nullptr, ppv);
     }
 
     HRESULT Read(void* pv, ULONG cb, ULONG* pcbRead) override
@@ -183,7 +168,6 @@ private:
         return S_OK;
     }
 
-    std::atomic<ULONG> m_refs{1};
     std::shared_ptr<SharedBlock> m_block;
     ULONGLONG m_pos;
 };

@@ -31,29 +31,70 @@ struct ZStreamState {
     bool live = false;  // zlib accepted the init call
 };
 
+namespace {
+
+// The common start of both adapters' Init: refuses a second Init, holds
+// STREAM (AddRef'd) in SLOT and makes a fresh zlib state for the caller to
+// initialise; false when refused or out of memory.
+template <class I>
+bool Begin(bool& initialised, I*& slot, I* stream, ZStreamState*& state)
+{
+    if (initialised)
+        return false;
+    initialised = true;
+    if (stream)
+        stream->AddRef();
+    if (slot)
+        slot->Release();
+    slot = stream;
+    delete state;  // the ended state of an adapter closed and initialised again
+    state = new (std::nothrow) ZStreamState();
+    return state != nullptr;
+}
+
+// Frees the zlib state, ending with END (deflateEnd, inflateEnd) a stream
+// zlib still holds.
+void FreeState(ZStreamState* state, int (*end)(z_streamp))
+{
+    if (state && state->live)
+        end(&state->z);
+    delete state;
+}
+
+// Runs deflate with FLUSH until zlib has nothing more to give, handing each
+// chunk of BUFFER on to TARGET and counting it in TOTAL; an empty chunk is
+// handed on only when EMPTY_TOO. The result of the last hand-on, E_FAIL
+// without one.
+HRESULT DeflateOut(z_stream& z, int flush, IStream* target, ULONG& total, BYTE* buffer, ULONG size, bool emptyToo)
+{
+    HRESULT hr = E_FAIL;
+    int rc;
+    do {
+        z.next_out = buffer;
+        z.avail_out = size;
+        rc = deflate(&z, flush);
+        const ULONG produced = size - z.avail_out;
+        if (produced || emptyToo)
+            hr = target ? target->Write(buffer, produced, nullptr) : E_FAIL;
+        total += produced;
+    } while (rc == Z_OK);
+    return hr;
+}
+
+} // namespace
+
 // ---- compressing adapter -------------------------------------------------
 
 ZDeflater::~ZDeflater()
 {
-    if (m_z && m_z->live)
-        deflateEnd(&m_z->z);
-    delete m_z;
+    FreeState(m_z, deflateEnd);
     if (m_target)
         m_target->Release();
 }
 
 bool ZDeflater::Init(IStream* target)
 {
-    if (m_initialised)
-        return false;
-    m_initialised = true;
-    if (target)
-        target->AddRef();
-    if (m_target)
-        m_target->Release();
-    m_target = target;
-    m_z = new (std::nothrow) ZStreamState();
-    if (!m_z)
+    if (!Begin(m_initialised, m_target, target, m_z))
         return false;
     m_z->live = deflateInit(&m_z->z, Z_DEFAULT_COMPRESSION) == Z_OK;
     return m_z->live;
@@ -68,17 +109,8 @@ HRESULT ZDeflater::Write(const void* pv, ULONG cb, ULONG* pcbWritten, BYTE* buff
     z_stream& z = m_z->z;
     z.next_in = static_cast<Bytef*>(const_cast<void*>(pv));
     z.avail_in = cb;
-    HRESULT hr = E_FAIL;
-    int rc;
-    do {
-        z.next_out = buffer;
-        z.avail_out = size;
-        rc = deflate(&z, Z_SYNC_FLUSH);
-        const ULONG produced = size - z.avail_out;
-        // Also an empty chunk: the target sees one last write of zero bytes.
-        hr = m_target ? m_target->Write(buffer, produced, nullptr) : E_FAIL;
-        m_total += produced;
-    } while (rc == Z_OK);
+    // Also an empty chunk: the target sees one last write of zero bytes.
+    const HRESULT hr = DeflateOut(z, Z_SYNC_FLUSH, m_target, m_total, buffer, size, true);
     z.next_in = nullptr;
     z.avail_in = 0;
     if (pcbWritten)
@@ -93,18 +125,8 @@ bool ZDeflater::Close(BYTE* buffer, ULONG size)
     m_initialised = false;
     bool ended = false;
     if (m_z && m_z->live) {
-        z_stream& z = m_z->z;
-        int rc;
-        do {
-            z.next_out = buffer;
-            z.avail_out = size;
-            rc = deflate(&z, Z_FINISH);
-            const ULONG produced = size - z.avail_out;
-            if (produced && m_target)
-                m_target->Write(buffer, produced, nullptr);
-            m_total += produced;
-        } while (rc == Z_OK);
-        ended = deflateEnd(&z) == Z_OK;
+        DeflateOut(m_z->z, Z_FINISH, m_target, m_total, buffer, size, false);
+        ended = deflateEnd(&m_z->z) == Z_OK;
         m_z->live = false;
     }
     if (m_target) {
@@ -122,25 +144,14 @@ bool ZDeflater::Close(BYTE* buffer, ULONG size)
 
 ZInflater::~ZInflater()
 {
-    if (m_z && m_z->live)
-        inflateEnd(&m_z->z);
-    delete m_z;
+    FreeState(m_z, inflateEnd);
     if (m_source)
         m_source->Release();
 }
 
 bool ZInflater::Init(ISequentialStream* source)
 {
-    if (m_initialised)
-        return false;
-    m_initialised = true;
-    if (source)
-        source->AddRef();
-    if (m_source)
-        m_source->Release();
-    m_source = source;
-    m_z = new (std::nothrow) ZStreamState();
-    if (!m_z)
+    if (!Begin(m_initialised, m_source, source, m_z))
         return false;
     m_z->live = inflateInit(&m_z->z) == Z_OK;
     return m_z->live;
@@ -273,6 +284,23 @@ struct ReleaseStream {
 template <class I>
 using StreamPtr = std::unique_ptr<I, ReleaseStream>;
 
+// The streams of the buffer helpers: INPUT over the caller's SIZE bytes at
+// DATA, OUTPUT a new empty memory stream.
+HRESULT OpenBuffers(const void* data, size_t size, StreamPtr<IStream>& input, StreamPtr<IStream>& output)
+{
+    if (!data && size)
+        return E_POINTER;
+    if (size > 0xFFFFFFFFu)
+        return E_INVALIDARG;
+    static const BYTE none = 0;
+    input.reset(SHCreateMemStream(size ? static_cast<const BYTE*>(data) : &none, static_cast<UINT>(size)));
+    IStream* raw = nullptr;
+    if (!input || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &raw)))
+        return E_OUTOFMEMORY;
+    output.reset(raw);
+    return S_OK;
+}
+
 // Feeds SOURCE to a new writer over a memory stream, chunk by chunk, and
 // copies the compressed bytes into TARGET before the writer is finished.
 HRESULT CompressInto(ISequentialStream* source, IStream* target)
@@ -370,17 +398,11 @@ HRESULT ZDecompressStreamToFile(ISequentialStream* source, LPCWSTR file)
 HRESULT ZCompressBytes(const void* data, size_t size, std::vector<BYTE>& stored)
 {
     stored.clear();
-    if (!data && size)
-        return E_POINTER;
-    if (size > 0xFFFFFFFFu)
-        return E_INVALIDARG;
-    static const BYTE none = 0;
-    StreamPtr<IStream> input(SHCreateMemStream(size ? static_cast<const BYTE*>(data) : &none, static_cast<UINT>(size)));
-    IStream* raw = nullptr;
-    if (!input || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &raw)))
-        return E_OUTOFMEMORY;
-    StreamPtr<IStream> output(raw);
-    HRESULT hr = CompressInto(input.get(), output.get());
+    StreamPtr<IStream> input, output;
+    HRESULT hr = OpenBuffers(data, size, input, output);
+    if (FAILED(hr))
+        return hr;
+    hr = CompressInto(input.get(), output.get());
     if (FAILED(hr))
         return hr;
     return StreamBytes(output.get(), stored);
@@ -389,16 +411,10 @@ HRESULT ZCompressBytes(const void* data, size_t size, std::vector<BYTE>& stored)
 HRESULT ZDecompressBytes(const void* stored, size_t size, std::vector<BYTE>& data)
 {
     data.clear();
-    if (!stored && size)
-        return E_POINTER;
-    if (size > 0xFFFFFFFFu)
-        return E_INVALIDARG;
-    static const BYTE none = 0;
-    StreamPtr<IStream> input(SHCreateMemStream(size ? static_cast<const BYTE*>(stored) : &none, static_cast<UINT>(size)));
-    IStream* raw = nullptr;
-    if (!input || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &raw)))
-        return E_OUTOFMEMORY;
-    StreamPtr<IStream> output(raw);
+    StreamPtr<IStream> input, output;
+    const HRESULT opened = OpenBuffers(stored, size, input, output);
+    if (FAILED(opened))
+        return opened;
     const HRESULT hr = DecompressInto(input.get(), output.get());
     const HRESULT got = StreamBytes(output.get(), data);
     return FAILED(hr) ? hr : got;

@@ -188,11 +188,7 @@ public:
     }
     HRESULT getElementsByTagName(BSTR tagName, IXMLDOMNodeList** resultList) override
     {
-        if (!resultList)
-            return E_INVALIDARG;
-        std::vector<xmlNodePtr> nodes;
-        CollectElements(m_node, tagName ? tagName : L"", nodes);
-        return CreateNodeList(this, m_holder, std::move(nodes), resultList);
+        return this->ElementsByTagName(tagName, resultList);
     }
     HRESULT createNode(VARIANT type, BSTR name, BSTR namespaceURI, IXMLDOMNode** node) override
     {

@@ -445,6 +445,17 @@ public:
     }
 
 protected:
+    // getElementsByTagName of the document and of its elements: the elements
+    // below this node with the qualified name TAGNAME ("*": all), in
+    // document order.
+    HRESULT ElementsByTagName(BSTR tagName, IXMLDOMNodeList** resultList)
+    {
+        if (!resultList)
+            return E_INVALIDARG;
+        std::vector<xmlNodePtr> nodes;
+        CollectElements(m_node, tagName ? tagName : L"", nodes);
+        return CreateNodeList(m_owner, m_holder, std::move(nodes), resultList);
+    }
     static DOMNodeType NodeType(xmlNodePtr n)
     {
         switch (n->type) {

@@ -155,11 +155,7 @@ public:
     }
     HRESULT getElementsByTagName(BSTR tagName, IXMLDOMNodeList** resultList) override
     {
-        if (!resultList)
-            return E_INVALIDARG;
-        std::vector<xmlNodePtr> nodes;
-        CollectElements(m_node, tagName ? tagName : L"", nodes);
-        return CreateNodeList(m_owner, m_holder, std::move(nodes), resultList);
+        return this->ElementsByTagName(tagName, resultList);
     }
     HRESULT normalize() override
     {
@@ -389,11 +385,37 @@ HRESULT MakeWrapper(CDomDocumentBase* owner, const HolderPtr& holder, xmlNodePtr
 }
 
 // ---------------------------------------------------------------------------
+// What the node lists and the named node maps share: they keep the document
+// alive (AddRef'd) and the holder of its detached nodes, and hand out
+// wrappers of the document's nodes.
+
+class CDocumentCollection {
+protected:
+    ~CDocumentCollection()
+    {
+        if (m_owner)
+            m_owner->DocUnknown()->Release();
+    }
+    void Hold(CDomDocumentBase* owner, const HolderPtr& holder)
+    {
+        m_owner = owner;
+        m_owner->DocUnknown()->AddRef();
+        m_holder = holder;
+    }
+    // The wrapper of N in OUT; S_FALSE when there is no node.
+    HRESULT Hand(xmlNodePtr n, IXMLDOMNode** out) { return n ? WrapNode(m_owner, m_holder, n, out) : S_FALSE; }
+
+    CDomDocumentBase* m_owner = nullptr;
+    HolderPtr m_holder;
+};
+
+// ---------------------------------------------------------------------------
 // Node lists
 
 class CNodeList : public CComObjectRootEx<CComMultiThreadModel>,
                   public IDispatchImpl<IXMLDOMNodeList>,
-                  public ISupportErrorInfo {
+                  public ISupportErrorInfo,
+                  private CDocumentCollection {
 public:
     BEGIN_COM_MAP(CNodeList)
         COM_INTERFACE_ENTRY(IXMLDOMNodeList)
@@ -401,16 +423,9 @@ public:
         COM_INTERFACE_ENTRY(ISupportErrorInfo)
     END_COM_MAP()
 
-    ~CNodeList()
-    {
-        if (m_owner)
-            m_owner->DocUnknown()->Release();
-    }
     void Init(CDomDocumentBase* owner, const HolderPtr& holder, std::vector<xmlNodePtr> nodes, xmlNodePtr parent)
     {
-        m_owner = owner;
-        m_owner->DocUnknown()->AddRef();
-        m_holder = holder;
+        Hold(owner, holder);
         m_nodes = std::move(nodes);
         m_parent = parent;
     }
@@ -421,10 +436,7 @@ public:
         if (!item)
             return E_INVALIDARG;
         *item = nullptr;
-        xmlNodePtr n = At(index);
-        if (!n)
-            return S_FALSE;
-        return WrapNode(m_owner, m_holder, n, item);
+        return Hand(At(index), item);
     }
     HRESULT get_length(LONG* length) override
     {
@@ -502,8 +514,6 @@ private:
         return c;
     }
 
-    CDomDocumentBase* m_owner = nullptr;
-    HolderPtr m_holder;
     std::vector<xmlNodePtr> m_nodes;
     xmlNodePtr m_parent = nullptr;  // a live list of its children when set
     LONG m_pos = 0;
@@ -515,7 +525,8 @@ private:
 
 class CAttributeMap : public CComObjectRootEx<CComMultiThreadModel>,
                       public IDispatchImpl<IXMLDOMNamedNodeMap>,
-                      public ISupportErrorInfo {
+                      public ISupportErrorInfo,
+                      private CDocumentCollection {
 public:
     BEGIN_COM_MAP(CAttributeMap)
         COM_INTERFACE_ENTRY(IXMLDOMNamedNodeMap)
@@ -523,16 +534,9 @@ public:
         COM_INTERFACE_ENTRY(ISupportErrorInfo)
     END_COM_MAP()
 
-    ~CAttributeMap()
-    {
-        if (m_owner)
-            m_owner->DocUnknown()->Release();
-    }
     void Init(CDomDocumentBase* owner, const HolderPtr& holder, xmlNodePtr node)
     {
-        m_owner = owner;
-        m_owner->DocUnknown()->AddRef();
-        m_holder = holder;
+        Hold(owner, holder);
         m_node = node;
     }
 
@@ -545,10 +549,7 @@ public:
         std::wstring n = name ? name : L"";
         if (IsDeclaration())
             return DeclItem(ToUtf8(n), item);
-        xmlAttrPtr a = FindAttribute(m_node, n);
-        if (!a)
-            return S_FALSE;
-        return WrapNode(m_owner, m_holder, reinterpret_cast<xmlNodePtr>(a), item);
+        return Hand(reinterpret_cast<xmlNodePtr>(FindAttribute(m_node, n)), item);
     }
     HRESULT setNamedItem(IXMLDOMNode* newItem, IXMLDOMNode** item) override
     {
@@ -577,15 +578,7 @@ public:
             *item = nullptr;
         if (IsDeclaration())
             return E_FAIL;
-        xmlAttrPtr a = FindAttribute(m_node, name ? name : L"");
-        if (!a)
-            return S_FALSE;
-        xmlNodePtr n = reinterpret_cast<xmlNodePtr>(a);
-        if (item)
-            WrapNode(m_owner, m_holder, n, item);
-        xmlUnlinkNode(n);
-        m_holder->Adopt(n);
-        return S_OK;
+        return Remove(FindAttribute(m_node, name ? name : L""), item);
     }
     HRESULT get_item(LONG index, IXMLDOMNode** item) override
     {
@@ -624,24 +617,13 @@ public:
         if (!item)
             return E_INVALIDARG;
         *item = nullptr;
-        xmlAttrPtr a = FindQualified(baseName, namespaceURI);
-        if (!a)
-            return S_FALSE;
-        return WrapNode(m_owner, m_holder, reinterpret_cast<xmlNodePtr>(a), item);
+        return Hand(reinterpret_cast<xmlNodePtr>(FindQualified(baseName, namespaceURI)), item);
     }
     HRESULT removeQualifiedItem(BSTR baseName, BSTR namespaceURI, IXMLDOMNode** item) override
     {
         if (item)
             *item = nullptr;
-        xmlAttrPtr a = FindQualified(baseName, namespaceURI);
-        if (!a)
-            return S_FALSE;
-        xmlNodePtr n = reinterpret_cast<xmlNodePtr>(a);
-        if (item)
-            WrapNode(m_owner, m_holder, n, item);
-        xmlUnlinkNode(n);
-        m_holder->Adopt(n);
-        return S_OK;
+        return Remove(FindQualified(baseName, namespaceURI), item);
     }
     HRESULT nextNode(IXMLDOMNode** next) override
     {
@@ -664,6 +646,19 @@ public:
 
 private:
     bool IsDeclaration() const { return m_node->type == XML_PI_NODE; }
+    // Takes attribute A off the element (the holder keeps it), its wrapper in
+    // ITEM when asked for; S_FALSE when there is no attribute.
+    HRESULT Remove(xmlAttrPtr a, IXMLDOMNode** item)
+    {
+        if (!a)
+            return S_FALSE;
+        xmlNodePtr n = reinterpret_cast<xmlNodePtr>(a);
+        if (item)
+            WrapNode(m_owner, m_holder, n, item);
+        xmlUnlinkNode(n);
+        m_holder->Adopt(n);
+        return S_OK;
+    }
     std::string Content() const { return m_node->content ? reinterpret_cast<const char*>(m_node->content) : ""; }
     std::vector<std::string> DeclNames() const
     {
@@ -702,8 +697,6 @@ private:
         return nullptr;
     }
 
-    CDomDocumentBase* m_owner = nullptr;
-    HolderPtr m_holder;
     xmlNodePtr m_node = nullptr;
     LONG m_pos = 0;
 };

@@ -182,38 +182,21 @@ public:
     HRESULT getQName(int i, BSTR* s) override { return Get(i, &Attribute::qName, s); }
     HRESULT getIndexFromName(BSTR uri, BSTR localName, int* index) override
     {
-        return IndexOf([&](const Attribute& a) { return a.uri == S(uri) && a.localName == S(localName); }, index);
+        return Index(ByName(S(uri), S(localName)), index);
     }
-    HRESULT getIndexFromQName(BSTR qName, int* index) override
-    {
-        return IndexOf([&](const Attribute& a) { return a.qName == S(qName); }, index);
-    }
+    HRESULT getIndexFromQName(BSTR qName, int* index) override { return Index(ByQName(S(qName)), index); }
     HRESULT getType(int i, BSTR* s) override { return Get(i, &Attribute::type, s); }
     HRESULT getTypeFromName(BSTR uri, BSTR localName, BSTR* s) override
     {
-        int i = -1;
-        getIndexFromName(uri, localName, &i);
-        return Get(i, &Attribute::type, s);
+        return Get(ByName(S(uri), S(localName)), &Attribute::type, s);
     }
-    HRESULT getTypeFromQName(BSTR qName, BSTR* s) override
-    {
-        int i = -1;
-        getIndexFromQName(qName, &i);
-        return Get(i, &Attribute::type, s);
-    }
+    HRESULT getTypeFromQName(BSTR qName, BSTR* s) override { return Get(ByQName(S(qName)), &Attribute::type, s); }
     HRESULT getValue(int i, BSTR* s) override { return Get(i, &Attribute::value, s); }
     HRESULT getValueFromName(BSTR uri, BSTR localName, BSTR* s) override
     {
-        int i = -1;
-        getIndexFromName(uri, localName, &i);
-        return Get(i, &Attribute::value, s);
+        return Get(ByName(S(uri), S(localName)), &Attribute::value, s);
     }
-    HRESULT getValueFromQName(BSTR qName, BSTR* s) override
-    {
-        int i = -1;
-        getIndexFromQName(qName, &i);
-        return Get(i, &Attribute::value, s);
-    }
+    HRESULT getValueFromQName(BSTR qName, BSTR* s) override { return Get(ByQName(S(qName)), &Attribute::value, s); }
 
     // ISAXAttributes
     HRESULT getLength(int* n) override { return get_length(n); }
@@ -232,41 +215,31 @@ public:
     }
     HRESULT getIndexFromName(const wchar_t* uri, int cUri, const wchar_t* local, int cLocal, int* index) override
     {
-        std::wstring u = Span(uri, cUri), l = Span(local, cLocal);
-        return IndexOf([&](const Attribute& a) { return a.uri == u && a.localName == l; }, index);
+        return Index(ByName(Span(uri, cUri), Span(local, cLocal)), index);
     }
     HRESULT getIndexFromQName(const wchar_t* q, int cQ, int* index) override
     {
-        std::wstring name = Span(q, cQ);
-        return IndexOf([&](const Attribute& a) { return a.qName == name; }, index);
+        return Index(ByQName(Span(q, cQ)), index);
     }
     HRESULT getType(int i, const wchar_t** p, int* n) override { return Peek(i, &Attribute::type, p, n); }
     HRESULT getTypeFromName(const wchar_t* uri, int cUri, const wchar_t* local, int cLocal, const wchar_t** p,
                             int* n) override
     {
-        int i = -1;
-        getIndexFromName(uri, cUri, local, cLocal, &i);
-        return Peek(i, &Attribute::type, p, n);
+        return Peek(ByName(Span(uri, cUri), Span(local, cLocal)), &Attribute::type, p, n);
     }
     HRESULT getTypeFromQName(const wchar_t* q, int cQ, const wchar_t** p, int* n) override
     {
-        int i = -1;
-        getIndexFromQName(q, cQ, &i);
-        return Peek(i, &Attribute::type, p, n);
+        return Peek(ByQName(Span(q, cQ)), &Attribute::type, p, n);
     }
     HRESULT getValue(int i, const wchar_t** p, int* n) override { return Peek(i, &Attribute::value, p, n); }
     HRESULT getValueFromName(const wchar_t* uri, int cUri, const wchar_t* local, int cLocal, const wchar_t** p,
                              int* n) override
     {
-        int i = -1;
-        getIndexFromName(uri, cUri, local, cLocal, &i);
-        return Peek(i, &Attribute::value, p, n);
+        return Peek(ByName(Span(uri, cUri), Span(local, cLocal)), &Attribute::value, p, n);
     }
     HRESULT getValueFromQName(const wchar_t* q, int cQ, const wchar_t** p, int* n) override
     {
-        int i = -1;
-        getIndexFromQName(q, cQ, &i);
-        return Peek(i, &Attribute::value, p, n);
+        return Peek(ByQName(Span(q, cQ)), &Attribute::value, p, n);
     }
 
 private:
@@ -301,18 +274,30 @@ private:
         *n = static_cast<int>(v.size());
         return S_OK;
     }
+    // The index of the first attribute with the name, or -1.
+    int ByName(const std::wstring& uri, const std::wstring& localName) const
+    {
+        return Find([&](const Attribute& a) { return a.uri == uri && a.localName == localName; });
+    }
+    int ByQName(const std::wstring& qName) const
+    {
+        return Find([&](const Attribute& a) { return a.qName == qName; });
+    }
     template <class F>
-    HRESULT IndexOf(F match, int* index)
+    int Find(F match) const
+    {
+        for (size_t i = 0; i < m_items.size(); ++i)
+            if (match(m_items[i]))
+                return static_cast<int>(i);
+        return -1;
+    }
+    // Reports an index found by ByName or ByQName.
+    static HRESULT Index(int found, int* index)
     {
         if (!index)
             return E_POINTER;
-        *index = -1;
-        for (size_t i = 0; i < m_items.size(); ++i)
-            if (match(m_items[i])) {
-                *index = static_cast<int>(i);
-                return S_OK;
-            }
-        return E_INVALIDARG;
+        *index = found;
+        return found < 0 ? E_INVALIDARG : S_OK;
     }
 };
 

@@ -301,15 +301,20 @@ public:
 private:
     static void Free(Entry& e)
     {
+        FreeCompiled(e);
+        if (e.doc)
+            xmlFreeDoc(e.doc);
+        e.doc = nullptr;
+    }
+    // Drops the compiled schema (and the document it was compiled from).
+    static void FreeCompiled(Entry& e)
+    {
         if (e.schema)
             xmlSchemaFree(e.schema);
         if (e.compiled)
             xmlFreeDoc(e.compiled);
-        if (e.doc)
-            xmlFreeDoc(e.doc);
         e.schema = nullptr;
         e.compiled = nullptr;
-        e.doc = nullptr;
     }
 
     // Points the imports of a schema at the cache's own schemas of those
@@ -394,10 +399,7 @@ private:
             xmlFreeDoc(compiled);
             return false;
         }
-        if (e.schema)
-            xmlSchemaFree(e.schema);
-        if (e.compiled)
-            xmlFreeDoc(e.compiled);
+        FreeCompiled(e);
         e.schema = schema;
         e.compiled = compiled;
         return true;

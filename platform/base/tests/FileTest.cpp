@@ -6,46 +6,25 @@
 
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/base/CodePage.h"
 #include "platform/base/File.h"
 #include "platform/base/Path.h"
+#include "support/TempFolderTest.h"
 
 namespace {
 
-class Files : public ::testing::Test {
+class Files : public tqxtest::TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/tqx-file-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_native = tmpl;
-        m_dir = tqx::FromNativePath(m_native);
-    }
-    void TearDown() override
-    {
-        std::string cmd = "chmod -R u+w '" + m_native + "' && rm -rf '" + m_native + "'";
-        ASSERT_EQ(system(cmd.c_str()), 0);
-    }
+    Files() : TempFolderTest("tqx-file") {}
     // A path in the test folder, written with backslashes as the system's code does.
     std::wstring P(const std::wstring& name) const { return m_dir + L"\\" + name; }
-    std::string Bytes(const std::wstring& name) const
-    {
-        std::ifstream in(m_native + "/" + tqx::WideToUtf8(name), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
     void Put(const std::wstring& name, const std::string& bytes) const
     {
         std::ofstream(m_native + "/" + tqx::WideToUtf8(name), std::ios::binary) << bytes;
     }
-
-    std::string m_native;
-    std::wstring m_dir;
 };
 
 // The exception thrown by F, or null; the caller deletes it.

@@ -8,8 +8,11 @@
 
 #include "platform/base/Locale.h"
 #include "platform/base/WinError.h"
+#include "support/SystemTime.h"
 
 namespace {
+
+using tqxtest::SystemTime;
 
 constexpr LCID kPl = 0x0415;
 constexpr LCID kUs = 0x0409;
@@ -34,17 +37,6 @@ protected:
     {
         wchar_t buf[128];
         return GetCurrencyFormatW(lcid, 0, value, fmt, buf, 128) ? std::wstring(buf) : std::wstring(L"<fail>");
-    }
-    static SYSTEMTIME Time(WORD y, WORD m, WORD d, WORD h = 0, WORD mi = 0, WORD s = 0)
-    {
-        SYSTEMTIME st{};
-        st.wYear = y;
-        st.wMonth = m;
-        st.wDay = d;
-        st.wHour = h;
-        st.wMinute = mi;
-        st.wSecond = s;
-        return st;
     }
 };
 
@@ -164,7 +156,7 @@ TEST_F(LocaleTest, CurrencyFormat)
 TEST_F(LocaleTest, DateAndTimeFormat)
 {
     wchar_t buf[128];
-    const SYSTEMTIME st = Time(2026, 12, 17, 13, 5, 9);
+    const SYSTEMTIME st = SystemTime(2026, 12, 17, 13, 5, 9);
     const struct {
         LCID lcid;
         DWORD flags;
@@ -200,9 +192,9 @@ TEST_F(LocaleTest, DateAndTimeFormat)
         ASSERT_NE(0, GetTimeFormatW(c.lcid, c.flags, &st, nullptr, buf, 128)) << c.text;
         EXPECT_EQ(std::wstring(c.text), buf);
     }
-    const SYSTEMTIME bad = Time(2023, 2, 29);
+    const SYSTEMTIME bad = SystemTime(2023, 2, 29);
     EXPECT_EQ(0, GetDateFormatW(kPl, 0, &bad, nullptr, buf, 128));
-    const SYSTEMTIME badTime = Time(2026, 1, 1, 24);
+    const SYSTEMTIME badTime = SystemTime(2026, 1, 1, 24);
     EXPECT_EQ(0, GetTimeFormatW(kPl, 0, &badTime, nullptr, buf, 128));
     EXPECT_EQ(0, GetDateFormatW(kPl, DATE_SHORTDATE | DATE_LONGDATE, &st, nullptr, buf, 128));
 }

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,30 +13,13 @@
 #include "platform/base/Path.h"
 #include "platform/base/Process.h"
 #include "platform/base/Sync.h"
+#include "support/TempFolderTest.h"
 
 namespace {
 
-class Processes : public ::testing::Test {
+class Processes : public tqxtest::TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/tqx-process-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_native = tmpl;
-        m_dir = tqx::FromNativePath(m_native);
-    }
-    void TearDown() override
-    {
-        std::string cmd = "rm -rf '" + m_native + "'";
-        ASSERT_EQ(system(cmd.c_str()), 0);
-    }
-    std::string Read(const std::string& name) const
-    {
-        std::ifstream in(m_native + "/" + name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    Processes() : TempFolderTest("tqx-process") {}
     // Runs a command line and returns its exit code (or ~0u when it cannot start).
     DWORD Run(std::wstring commandLine, LPCWSTR directory = nullptr, LPVOID env = nullptr, DWORD flags = 0,
               STARTUPINFOW* si = nullptr)
@@ -56,9 +38,14 @@ protected:
         CloseHandle(pi.hProcess);
         return code;
     }
-
-    std::string m_native;
-    std::wstring m_dir;
+    // Starts a child that sleeps for half a minute; the test ends it.
+    static void StartSleeper(PROCESS_INFORMATION& pi)
+    {
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        std::wstring line = L"sleep 30";
+        ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    }
 };
 
 TEST(CommandLine, SplitsAsWindowsDoes)
@@ -93,12 +80,12 @@ TEST_F(Processes, ExitCodesFoldersAndEnvironment)
     EXPECT_EQ(Run(L"/bin/sh -c \"pwd > wynik.txt\"", m_dir.c_str()), 0u);
     char real[4096];
     ASSERT_NE(realpath(m_native.c_str(), real), nullptr);
-    EXPECT_EQ(Read("wynik.txt"), std::string(real) + "\n");
+    EXPECT_EQ(Bytes(L"wynik.txt"), std::string(real) + "\n");
 
     const wchar_t block[] = L"TQX_A=ala\0TQX_B=ma kota\0";
     std::wstring cmd = L"/bin/sh -c \"echo $TQX_A $TQX_B > " + m_dir + L"/env.txt\"";
     EXPECT_EQ(Run(cmd, nullptr, const_cast<wchar_t*>(block), CREATE_UNICODE_ENVIRONMENT), 0u);
-    EXPECT_EQ(Read("env.txt"), "ala ma kota\n");
+    EXPECT_EQ(Bytes(L"env.txt"), "ala ma kota\n");
 
     // Standard output into a file opened by CreateFile.
     std::wstring out = m_dir + L"\\out.txt";
@@ -109,7 +96,7 @@ TEST_F(Processes, ExitCodesFoldersAndEnvironment)
     si.hStdOutput = h;
     EXPECT_EQ(Run(L"echo zażółć", nullptr, nullptr, 0, &si), 0u);
     CloseHandle(h);
-    EXPECT_EQ(Read("out.txt"), "zażółć\n");
+    EXPECT_EQ(Bytes(L"out.txt"), "zażółć\n");
 }
 
 TEST_F(Processes, StartFailuresAreWindowsErrors)
@@ -141,11 +128,8 @@ TEST_F(Processes, StartFailuresAreWindowsErrors)
 
 TEST_F(Processes, TerminateGivesItsExitCode)
 {
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    std::wstring line = L"sleep 30";
-    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    ASSERT_NO_FATAL_FAILURE(StartSleeper(pi));
     EXPECT_GT(pi.dwProcessId, 0u);
     EXPECT_EQ(GetProcessId(pi.hProcess), pi.dwProcessId);
     DWORD code = 0;
@@ -165,11 +149,8 @@ TEST_F(Processes, TerminateGivesItsExitCode)
 
 TEST_F(Processes, SnapshotListsRunningPrograms)
 {
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    std::wstring line = L"sleep 30";
-    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    ASSERT_NO_FATAL_FAILURE(StartSleeper(pi));
     HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     ASSERT_NE(snap, INVALID_HANDLE_VALUE);
     PROCESSENTRY32W pe{};
@@ -242,7 +223,7 @@ TEST_F(Processes, DefaultShellExecuteRunsProgramsAndRefusesWithoutADisplay)
     ASSERT_NE(info.hProcess, nullptr);
     EXPECT_EQ(WaitForSingleObject(info.hProcess, 10000), static_cast<DWORD>(WAIT_OBJECT_0));
     CloseHandle(info.hProcess);
-    EXPECT_EQ(Read("marker.txt"), "pierwszy arg|drugi\n");
+    EXPECT_EQ(Bytes(L"marker.txt"), "pierwszy arg|drugi\n");
 
     struct Case {
         const wchar_t* verb;

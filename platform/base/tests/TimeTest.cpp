@@ -5,8 +5,11 @@
 
 #include "platform/base/Locale.h"
 #include "platform/base/Time.h"
+#include "support/SystemTime.h"
 
 namespace {
+
+using tqxtest::SystemTime;
 
 class TimeTest : public ::testing::Test {
 protected:
@@ -16,24 +19,12 @@ protected:
         tzset();
         tqx::SetDefaultLocale(0x0415);
     }
-    static SYSTEMTIME St(WORD y, WORD m, WORD d, WORD h = 0, WORD mi = 0, WORD s = 0, WORD ms = 0)
-    {
-        SYSTEMTIME st{};
-        st.wYear = y;
-        st.wMonth = m;
-        st.wDay = d;
-        st.wHour = h;
-        st.wMinute = mi;
-        st.wSecond = s;
-        st.wMilliseconds = ms;
-        return st;
-    }
 };
 
 TEST_F(TimeTest, VariantTimeAndSystemTime)
 {
     DATE d;
-    SYSTEMTIME st = St(1899, 12, 29, 6, 0, 0, 700);
+    SYSTEMTIME st = SystemTime(1899, 12, 29, 6, 0, 0, 700);
     ASSERT_TRUE(SystemTimeToVariantTime(&st, &d));
     EXPECT_DOUBLE_EQ(-1.25, d);
     SYSTEMTIME back;
@@ -43,7 +34,7 @@ TEST_F(TimeTest, VariantTimeAndSystemTime)
     EXPECT_EQ(5, back.wDayOfWeek);  // Friday
     EXPECT_EQ(0, back.wMilliseconds);
 
-    st = St(2023, 2, 29);
+    st = SystemTime(2023, 2, 29);
     EXPECT_FALSE(SystemTimeToVariantTime(&st, &d));
     EXPECT_FALSE(VariantTimeToSystemTime(3e6, &back));
 
@@ -62,7 +53,7 @@ TEST_F(TimeTest, FileTimes)
     EXPECT_EQ(1601, st.wYear);
     EXPECT_EQ(1, st.wDayOfWeek);  // Monday
 
-    const SYSTEMTIME summer = St(2026, 7, 1, 10, 0, 0, 250);
+    const SYSTEMTIME summer = SystemTime(2026, 7, 1, 10, 0, 0, 250);
     FILETIME ft;
     ASSERT_TRUE(SystemTimeToFileTime(&summer, &ft));
     EXPECT_EQ(tqx::kFileTimeUnixEpoch + 1782900000250LL * 10000, tqx::FileTimeToInt64(ft));
@@ -74,7 +65,7 @@ TEST_F(TimeTest, FileTimes)
     const struct {
         SYSTEMTIME utc;
         WORD localHour;
-    } cases[] = {{St(2026, 7, 1, 10), 12}, {St(2026, 1, 15, 10), 11}};
+    } cases[] = {{SystemTime(2026, 7, 1, 10), 12}, {SystemTime(2026, 1, 15, 10), 11}};
     for (const auto& c : cases) {
         FILETIME u, local, again;
         ASSERT_TRUE(SystemTimeToFileTime(&c.utc, &u));
@@ -87,9 +78,9 @@ TEST_F(TimeTest, FileTimes)
 
     const FILETIME negative = tqx::Int64ToFileTime(-1);
     EXPECT_FALSE(FileTimeToSystemTime(&negative, &st));
-    const SYSTEMTIME bad = St(2026, 2, 30);
+    const SYSTEMTIME bad = SystemTime(2026, 2, 30);
     EXPECT_FALSE(SystemTimeToFileTime(&bad, &ft));
-    const SYSTEMTIME early = St(1600, 12, 31);
+    const SYSTEMTIME early = SystemTime(1600, 12, 31);
     EXPECT_FALSE(SystemTimeToFileTime(&early, &ft));
 }
 
@@ -120,7 +111,7 @@ TEST_F(TimeTest, CTimeInLocalTime)
     // Parts that are no time give -1 instead of a wrong moment.
     EXPECT_EQ(-1, CTime(2026, 2, 30, 0, 0, 0).GetTime());
     EXPECT_EQ(-1, CTime(1899, 1, 1, 0, 0, 0).GetTime());
-    EXPECT_EQ(-1, CTime(St(2026, 13, 1)).GetTime());
+    EXPECT_EQ(-1, CTime(SystemTime(2026, 13, 1)).GetTime());
 }
 
 }  // namespace

@@ -17,6 +17,16 @@ void Convert(benchmark::State& state, const VARIANT& src, VARTYPE vt)
     }
 }
 
+// Converts TEXT, as a user would type it, to VT.
+void ConvertText(benchmark::State& state, const wchar_t* text, VARTYPE vt)
+{
+    VARIANT v;
+    v.vt = VT_BSTR;
+    v.bstrVal = SysAllocString(text);
+    Convert(state, v, vt);
+    VariantClear(&v);
+}
+
 void BM_I4ToBstr(benchmark::State& state)
 {
     VARIANT v;
@@ -28,11 +38,7 @@ BENCHMARK(BM_I4ToBstr);
 
 void BM_BstrToR8(benchmark::State& state)
 {
-    VARIANT v;
-    v.vt = VT_BSTR;
-    v.bstrVal = SysAllocString(L"1 234 567,891");
-    Convert(state, v, VT_R8);
-    VariantClear(&v);
+    ConvertText(state, L"1 234 567,891", VT_R8);
 }
 BENCHMARK(BM_BstrToR8);
 
@@ -47,21 +53,13 @@ BENCHMARK(BM_R8ToCy);
 
 void BM_BstrToDate(benchmark::State& state)
 {
-    VARIANT v;
-    v.vt = VT_BSTR;
-    v.bstrVal = SysAllocString(L"17.12.2026 13:45:30");
-    Convert(state, v, VT_DATE);
-    VariantClear(&v);
+    ConvertText(state, L"17.12.2026 13:45:30", VT_DATE);
 }
 BENCHMARK(BM_BstrToDate);
 
 void BM_BstrToDecimal(benchmark::State& state)
 {
-    VARIANT v;
-    v.vt = VT_BSTR;
-    v.bstrVal = SysAllocString(L"-1 234 567,8912");
-    Convert(state, v, VT_DECIMAL);
-    VariantClear(&v);
+    ConvertText(state, L"-1 234 567,8912", VT_DECIMAL);
 }
 BENCHMARK(BM_BstrToDecimal);
 

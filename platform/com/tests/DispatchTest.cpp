@@ -9,6 +9,7 @@
 #include "module/TestInterfaces.h"
 #include "platform/com/Atl.h"
 #include "platform/com/ComSupport.h"
+#include "support/StackDispatch.h"
 
 namespace {
 
@@ -169,34 +170,14 @@ TEST_F(DispatchTest, TypeInfoNamesAndCallsTheMembers)
 // Events
 
 // A sink of ITqxTestEvents that records what it hears.
-class EventSink final : public ITqxTestEvents {
+class EventSink final : public tqxtest::StackDispatch<ITqxTestEvents> {
 public:
-    HRESULT QueryInterface(REFIID riid, void** ppv) override
-    {
-        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == __uuidof(ITqxTestEvents)) {
-            *ppv = static_cast<ITqxTestEvents*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++refs; }
-    ULONG Release() override { return --refs; }
-    HRESULT GetTypeInfoCount(UINT* p) override
-    {
-        *p = 0;
-        return S_OK;
-    }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* dp, VARIANT*, EXCEPINFO*, UINT*) override
     {
         if (id == DISPID_TQXTEST_PINGED && dp->cArgs == 1)
             heard.push_back(dp->rgvarg[0].lVal);
         return S_OK;
     }
-    ULONG refs = 1;
     std::vector<LONG> heard;
 };
 

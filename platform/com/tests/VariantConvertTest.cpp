@@ -10,6 +10,7 @@
 
 #include "platform/com/OaIdl.h"
 #include "platform/com/OleAuto.h"
+#include "support/StackDispatch.h"
 
 namespace {
 
@@ -352,29 +353,9 @@ TEST(VariantChangeTypeTest, BytesAndTextConvertBothWays)
 }
 
 // An object whose value property (DISPID_VALUE) is a number.
-class ValueObject : public IDispatch {
+class ValueObject : public tqxtest::StackDispatch<> {
 public:
-    ULONG refs = 1;
     LONG value = 42;
-    HRESULT QueryInterface(REFIID riid, void** ppv) override
-    {
-        if (riid == IID_IUnknown || riid == IID_IDispatch) {
-            *ppv = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++refs; }
-    ULONG Release() override { return --refs; }
-    HRESULT GetTypeInfoCount(UINT* n) override
-    {
-        *n = 0;
-        return S_OK;
-    }
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     HRESULT Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
                    UINT*) override
     {
