@@ -189,26 +189,25 @@ HRESULT Build(CEdiPPFile& file, const Layout& l, const EdiProgressText& progress
 }
 
 // The walk over the rows of an index filtered to one good: the owner key of
-// the first row, then for every row its position (or none).
+// the first row, then for every row its position (or none). S_FALSE: the
+// index holds no rows.
 struct Rows {
     CStringA owner;
     std::vector<std::pair<bool, LONG>> positions;
 };
 
-HRESULT CollectRows(_Recordset* rs, const wchar_t* idColumn, const wchar_t* symbolColumn, Rows& rows, bool& empty)
+HRESULT CollectRows(_Recordset* rs, const Layout& l, Rows& rows)
 {
-    empty = true;
     if (!rs)
         return E_POINTER;
     try {
         if (rs->GetadoEOF())
-            return S_OK;
-        empty = false;
+            return S_FALSE;
         FieldsPtr fields = rs->GetFields();
-        rows.owner = NarrowText(fields->GetItem(symbolColumn)->GetValue());
+        rows.owner = NarrowText(fields->GetItem(l.keys[0].column)->GetValue());
         while (!rs->GetadoEOF()) {
             LONG position = 0;
-            const bool has = PositionOf(fields->GetItem(idColumn)->GetValue(), position);
+            const bool has = PositionOf(fields->GetItem(l.id)->GetValue(), position);
             rows.positions.emplace_back(has, position);
             rs->MoveNext();
         }
@@ -218,21 +217,33 @@ HRESULT CollectRows(_Recordset* rs, const wchar_t* idColumn, const wchar_t* symb
     return S_OK;
 }
 
-// Reads the record of every row with a position; keep(index) takes a good one.
-template <class Keep>
-void ReadRows(CEdiPPFile& file, LONG kind, const Rows& rows, CPlikEpp& stream, Keep keep)
+// Reads the records an index filtered to one good points at into a new
+// section slot of the file: start(section, rows) sets the section up, then
+// keep(section, index) takes each good record and says whether more are
+// wanted. An index without rows leaves the slot alone.
+template <class Section, class Start, class Keep>
+HRESULT ReadThroughIndex(CEdiPPFile& file, const Layout& l, _Recordset* rs, CPlikEpp& stream,
+                         std::unique_ptr<Section>& slot, Start start, Keep keep)
 {
+    Rows rows;
+    const HRESULT hr = CollectRows(rs, l, rows);
+    if (hr != S_OK)
+        return FAILED(hr) ? hr : 0;
+    slot = std::make_unique<Section>();
+    Section& section = *slot;
+    start(section, rows);
     for (size_t i = 0; i < rows.positions.size(); ++i) {
         if (!rows.positions[i].first)
             continue;
         const LONG position = rows.positions[i].second;
         if (ReadRecordAt(stream, position)) {
-            if (!keep(i))
-                return;
+            if (!keep(section, i))
+                break;
         } else {
-            KeepFault(file, kind, position);
+            KeepFault(file, l.kind, position);
         }
     }
+    return 0;
 }
 
 using EdiRecordFields::IntOr;
@@ -293,94 +304,78 @@ HRESULT IndexGoodsExtras(CEdiPPFile& file, const EdiProgressText& progress, _Rec
 
 HRESULT ReadPricesFromIndex(CEdiPPFile& file, _Recordset* rs, CPlikEpp& stream)
 {
-    Rows rows;
-    bool empty = true;
-    const HRESULT hr = CollectRows(rs, kPrices.id, kPrices.keys[0].column, rows, empty);
-    if (FAILED(hr) || empty)
-        return FAILED(hr) ? hr : 0;
-    file.m_cennik = std::make_unique<EdiCennik>();
-    EdiCennik& list = *file.m_cennik;
-    list.Wlasciciel = rows.owner;
-    list.Ceny.resize(rows.positions.size());
-    for (EdiCena& c : list.Ceny) {
-        c.Netto.SetStatus(COleCurrency::invalid);
-        c.Brutto.SetStatus(COleCurrency::invalid);
-        c.Narzut.SetStatus(COleCurrency::invalid);
-        c.Marza.SetStatus(COleCurrency::invalid);
-        c.Zysk.SetStatus(COleCurrency::invalid);
-    }
-    ReadRows(file, kPrices.kind, rows, stream, [&](size_t i) {
-        EdiCena& c = list.Ceny[i];
-        c.Nazwa = stream.Kolumna(1);
-        c.Netto = Money(stream, 2);
-        c.Brutto = Money(stream, 3);
-        c.Narzut = Money(stream, 4);
-        c.Marza = Money(stream, 5);
-        c.Zysk = Money(stream, 6);
-        return true;
-    });
-    return 0;
+    return ReadThroughIndex(
+        file, kPrices, rs, stream, file.m_cennik,
+        [](EdiCennik& list, const Rows& rows) {
+            list.Wlasciciel = rows.owner;
+            list.Ceny.resize(rows.positions.size());
+            for (EdiCena& c : list.Ceny) {
+                c.Netto.SetStatus(COleCurrency::invalid);
+                c.Brutto.SetStatus(COleCurrency::invalid);
+                c.Narzut.SetStatus(COleCurrency::invalid);
+                c.Marza.SetStatus(COleCurrency::invalid);
+                c.Zysk.SetStatus(COleCurrency::invalid);
+            }
+        },
+        [&](EdiCennik& list, size_t i) {
+            EdiCena& c = list.Ceny[i];
+            c.Nazwa = stream.Kolumna(1);
+            c.Netto = Money(stream, 2);
+            c.Brutto = Money(stream, 3);
+            c.Narzut = Money(stream, 4);
+            c.Marza = Money(stream, 5);
+            c.Zysk = Money(stream, 6);
+            return true;
+        });
 }
 
 HRESULT ReadGoodsGroupsFromIndex(CEdiPPFile& file, _Recordset* rs, CPlikEpp& stream)
 {
-    Rows rows;
-    bool empty = true;
-    const HRESULT hr = CollectRows(rs, kGroups.id, kGroups.keys[0].column, rows, empty);
-    if (FAILED(hr) || empty)
-        return FAILED(hr) ? hr : 0;
-    file.m_grupyTowaru = std::make_unique<EdiGrupyTowaru>();
-    EdiGrupyTowaru& list = *file.m_grupyTowaru;
-    list.Wlasciciel = rows.owner;
-    list.Grupy.resize(rows.positions.size());
-    ReadRows(file, kGroups.kind, rows, stream, [&](size_t i) {
-        list.Grupy[i].Nazwa = EdiCut(stream.Kolumna(1), 50);
-        list.Grupy[i].NrAnalityka = EdiCut(stream.Kolumna(2), 3);
-        return true;
-    });
-    return 0;
+    return ReadThroughIndex(
+        file, kGroups, rs, stream, file.m_grupyTowaru,
+        [](EdiGrupyTowaru& list, const Rows& rows) {
+            list.Wlasciciel = rows.owner;
+            list.Grupy.resize(rows.positions.size());
+        },
+        [&](EdiGrupyTowaru& list, size_t i) {
+            list.Grupy[i].Nazwa = EdiCut(stream.Kolumna(1), 50);
+            list.Grupy[i].NrAnalityka = EdiCut(stream.Kolumna(2), 3);
+            return true;
+        });
 }
 
 HRESULT ReadGoodsFeaturesFromIndex(CEdiPPFile& file, _Recordset* rs, CPlikEpp& stream)
 {
-    Rows rows;
-    bool empty = true;
-    const HRESULT hr = CollectRows(rs, kFeatures.id, kFeatures.keys[0].column, rows, empty);
-    if (FAILED(hr) || empty)
-        return FAILED(hr) ? hr : 0;
-    file.m_cechyTowaru = std::make_unique<EdiNazwyWlasciciela>();
-    EdiNazwyWlasciciela& list = *file.m_cechyTowaru;
-    list.Wlasciciel = rows.owner;
-    list.Nazwy.resize(rows.positions.size());
-    ReadRows(file, kFeatures.kind, rows, stream, [&](size_t i) {
-        list.Nazwy[i] = EdiCut(stream.Kolumna(1), 50);
-        return true;
-    });
-    return 0;
+    return ReadThroughIndex(
+        file, kFeatures, rs, stream, file.m_cechyTowaru,
+        [](EdiNazwyWlasciciela& list, const Rows& rows) {
+            list.Wlasciciel = rows.owner;
+            list.Nazwy.resize(rows.positions.size());
+        },
+        [&](EdiNazwyWlasciciela& list, size_t i) {
+            list.Nazwy[i] = EdiCut(stream.Kolumna(1), 50);
+            return true;
+        });
 }
 
 HRESULT ReadGoodsExtrasFromIndex(CEdiPPFile& file, _Recordset* rs, CPlikEpp& stream)
 {
-    Rows rows;
-    bool empty = true;
-    const HRESULT hr = CollectRows(rs, kExtras.id, kExtras.keys[0].column, rows, empty);
-    if (FAILED(hr) || empty)
-        return FAILED(hr) ? hr : 0;
     // One record of extras per good: the first good one is kept.
-    file.m_dodatkoweTowaru = std::make_unique<EdiDodatkoweTowaru>();
-    EdiDodatkoweTowaru& d = *file.m_dodatkoweTowaru;
-    d.Symbol = rows.owner;
-    d.AkcyzaKwota.SetStatus(COleCurrency::invalid);
-    ReadRows(file, kExtras.kind, rows, stream, [&](size_t) {
-        d.Akcyza = IntOr(stream, 1, 0);
-        d.AkcyzaZaznacz = IntOr(stream, 2, 0);
-        d.AkcyzaKwota = Money(stream, 3);
-        d.ObrotMarza = IntOr(stream, 4, 0);
-        d.OdwrotneObciazenie = IntOr(stream, 5, 0);
-        d.ProgKwotowyOO = IntOr(stream, 6, 0);
-        return false;
-    });
-    return 0;
+    return ReadThroughIndex(
+        file, kExtras, rs, stream, file.m_dodatkoweTowaru,
+        [](EdiDodatkoweTowaru& d, const Rows& rows) {
+            d.Symbol = rows.owner;
+            d.AkcyzaKwota.SetStatus(COleCurrency::invalid);
+        },
+        [&](EdiDodatkoweTowaru& d, size_t) {
+            d.Akcyza = IntOr(stream, 1, 0);
+            d.AkcyzaZaznacz = IntOr(stream, 2, 0);
+            d.AkcyzaKwota = Money(stream, 3);
+            d.ObrotMarza = IntOr(stream, 4, 0);
+            d.OdwrotneObciazenie = IntOr(stream, 5, 0);
+            d.ProgKwotowyOO = IntOr(stream, 6, 0);
+            return false;
+        });
 }
 
 }  // namespace EdiPPIndex

@@ -32,6 +32,15 @@ CStringA FormatDate(DATE date, const char* pattern)
     return COleDateTime(date).Format(pattern);
 }
 
+// The date in the strftime-style pattern, put into the template at its %ls.
+CStringW DateLiteral(const wchar_t* templ, DATE date, const char* pattern)
+{
+    const CStringW text(FormatDate(date, pattern));
+    CStringW out;
+    out.Format(templ, text.GetString());
+    return out;
+}
+
 CStringW CurrencyText(CY amount)
 {
     std::wstring text;
@@ -93,10 +102,7 @@ CStringA SqlOkDate(DATE date)
 
 CStringW Sql2005OkDateW(DATE date)
 {
-    const CStringW day(FormatDate(date, "%Y%m%d"));
-    CStringW out;
-    out.Format(L"'%ls'", day.GetString());
-    return out;
+    return DateLiteral(L"'%ls'", date, "%Y%m%d");
 }
 
 CStringW SqlOkDateW(DATE date)
@@ -113,18 +119,12 @@ CStringW SqlOkDateW(_variant_t value)
 
 CStringW SqlOkDateW_dq(DATE date)
 {
-    const CStringW day(FormatDate(date, "%Y-%m-%d"));
-    CStringW out;
-    out.Format(L"CONVERT(DATETIME, ''%ls'', 102)", day.GetString());
-    return out;
+    return DateLiteral(L"CONVERT(DATETIME, ''%ls'', 102)", date, "%Y-%m-%d");
 }
 
 CStringW SqlOkDateTimeStyle216W(DATE date)
 {
-    const CStringW stamp(FormatDate(date, "%Y-%m-%dT%H:%M:%S"));
-    CStringW out;
-    out.Format(L"CONVERT(DATETIME, '%ls', 126)", stamp.GetString());
-    return out;
+    return DateLiteral(L"CONVERT(DATETIME, '%ls', 126)", date, "%Y-%m-%dT%H:%M:%S");
 }
 
 CStringW ADOOkDateW(DATE date)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BenchAmounts.h"
 #include "controls/containers/CLocaleInfo.h"
 #include "controls/exchange/KwotaSlownie.h"
 
@@ -14,14 +15,10 @@ namespace {
 std::vector<COleCurrency> Amounts()
 {
     std::vector<COleCurrency> amounts;
-    int64_t v = 12345;
-    for (int i = 0; i < 1024; ++i) {
+    for (int64_t units : varnexbench::SpreadOfAmounts()) {
         CY cy;
-        cy.int64 = (i % 3 == 0 ? -v : v) % 100000000000LL;
+        cy.int64 = units;
         amounts.emplace_back(cy);
-        v = v * 6364136223846793005LL + 1442695040888963407LL;
-        if (v < 0)
-            v = -(v + 1);
     }
     return amounts;
 }

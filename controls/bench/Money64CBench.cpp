@@ -5,26 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "BenchAmounts.h"
 #include "controls/money/Money64C.h"
 
 namespace {
 
-std::vector<int64_t> Amounts()
-{
-    std::vector<int64_t> amounts;
-    int64_t v = 12345;
-    for (int i = 0; i < 1024; ++i) {
-        amounts.push_back((i % 3 == 0 ? -v : v) % 100000000000LL);
-        v = v * 6364136223846793005LL + 1442695040888963407LL;
-        if (v < 0)
-            v = -(v + 1);
-    }
-    return amounts;
-}
+using varnexbench::SpreadOfAmounts;
 
 void BM_MulRound(benchmark::State& state)
 {
-    const std::vector<int64_t> amounts = Amounts();
+    const std::vector<int64_t> amounts = SpreadOfAmounts();
     size_t i = 0;
     for (auto _ : state) {
         int64_t out = 0;
@@ -37,7 +27,7 @@ BENCHMARK(BM_MulRound);
 
 void BM_DivRound(benchmark::State& state)
 {
-    const std::vector<int64_t> amounts = Amounts();
+    const std::vector<int64_t> amounts = SpreadOfAmounts();
     size_t i = 0;
     for (auto _ : state) {
         int64_t out = 0;
@@ -50,7 +40,7 @@ BENCHMARK(BM_DivRound);
 
 void BM_Round(benchmark::State& state)
 {
-    const std::vector<int64_t> amounts = Amounts();
+    const std::vector<int64_t> amounts = SpreadOfAmounts();
     size_t i = 0;
     for (auto _ : state) {
         int64_t out = 0;

@@ -7,7 +7,6 @@
 // recordset of the script extension.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "controls/base/CRtInstance.h"
 #include "controls/base/exeSql.h"
 #include "platform/base/CodePage.h"
-#include "platform/pgserver/TestDatabase.h"
 #include "support/FakeProgram.h"
 #include "support/TestHelpers.h"
 
@@ -25,13 +23,6 @@ using varnextest::Raised;
 
 namespace {
 
-tqx::pg::TestDatabase* g_db = nullptr;
-
-_ConnectionPtr OpenConnection()
-{
-    return varnextest::OpenConnection(*g_db);
-}
-
 void Exec(const _ConnectionPtr& conn, const wchar_t* text)
 {
     conn->Execute(text, nullptr, adCmdText | adExecuteNoRecords);
@@ -39,16 +30,15 @@ void Exec(const _ConnectionPtr& conn, const wchar_t* text)
 
 // The database and a program whose data factory opens a connection to it
 // for each thread.
-class Environment : public ::testing::Environment {
+class Environment : public varnextest::DatabaseEnvironment {
 public:
+    Environment() : DatabaseEnvironment("varnex_exesql") {}
     void SetUp() override
     {
-        setenv("TQX_LOCAL_SERVER", "test", 1);
-        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        g_db = new tqx::pg::TestDatabase("varnex_exesql");
+        DatabaseEnvironment::SetUp();
         FakeProgram* program = nullptr;
         IFlgInstancePtr instance = FakeProgram::Create(&program);
-        program->makeConnection = [](LONG) { return IDispatchPtr(OpenConnection()); };
+        program->makeConnection = [this](LONG) { return IDispatchPtr(Open()); };
         CRtInstance::SetInstance(instance);
 
         _ConnectionPtr conn = CRtInstance::GetConnection();
@@ -60,12 +50,16 @@ public:
     void TearDown() override
     {
         CRtInstance::SetInstance(nullptr);
-        delete g_db;
-        g_db = nullptr;
-        CoUninitialize();
+        DatabaseEnvironment::TearDown();
     }
 };
-[[maybe_unused]] ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new Environment);
+Environment* const g_environment =
+    static_cast<Environment*>(::testing::AddGlobalTestEnvironment(new Environment));
+
+_ConnectionPtr OpenConnection()
+{
+    return g_environment->Open();
+}
 
 std::wstring Text(const _bstr_t& b)
 {

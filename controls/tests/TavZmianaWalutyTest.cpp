@@ -2,6 +2,9 @@
 
 #include "controls/exchange/TavZmianaWaluty.h"
 #include "platform/com/ComError.h"
+#include "support/TestHelpers.h"
+
+using varnextest::Null;
 
 namespace {
 
@@ -16,13 +19,6 @@ int64_t CyOf(const _variant_t& v)
 {
     EXPECT_EQ(v.vt, VT_CY);
     return v.cyVal.int64;
-}
-
-_variant_t Null()
-{
-    _variant_t v;
-    v.vt = VT_NULL;
-    return v;
 }
 
 TEST(TavKursZmianaJednostek, ReexpressesTheRate)

@@ -5,7 +5,6 @@
 // the balloon that shows a user trigger's message after a failed command.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,43 +14,29 @@
 #include "controls/base/CRtInstance.h"
 #include "controls/tools/Uepik.h"
 #include "platform/base/CodePage.h"
-#include "platform/pgserver/TestDatabase.h"
 #include "support/FakeProgram.h"
+#include "support/InstanceStub.h"
 #include "support/TestHelpers.h"
 
 using varnextest::FakeProgram;
+using varnextest::InstanceStub;
+using varnextest::Null;
 using varnextest::Raised;
 
 namespace {
 
-tqx::pg::TestDatabase* g_db = nullptr;
+varnextest::DatabaseEnvironment* const g_environment = static_cast<varnextest::DatabaseEnvironment*>(
+    ::testing::AddGlobalTestEnvironment(new varnextest::DatabaseEnvironment("varnex_uepik")));
 
 _ConnectionPtr OpenConnection()
 {
-    return varnextest::OpenConnection(*g_db);
+    return g_environment->Open();
 }
-
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        setenv("TQX_LOCAL_SERVER", "test", 1);
-        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        g_db = new tqx::pg::TestDatabase("varnex_uepik");
-    }
-    void TearDown() override
-    {
-        delete g_db;
-        g_db = nullptr;
-        CoUninitialize();
-    }
-};
-[[maybe_unused]] ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new Environment);
 
 // The program as far as these functions go: an instance that answers IKorvid
 // with a set accounting type and keeps a last trigger error, recording the
 // balloons it is asked to show.
-class StubProgram : public IFlgInstance, public IKorvid {
+class StubProgram : public InstanceStub, public IKorvid {
 public:
     static IFlgInstancePtr Create(StubProgram** pp)
     {
@@ -111,18 +96,8 @@ public:
     TQX_FAKE_NOTIMPL(RokOdDoUwzgBlok, LONG, LONG, DATE*, DATE*)
     TQX_FAKE_NOTIMPL(DataZablokowana, LONG, LONG, DATE)
     TQX_FAKE_NOTIMPL(RokOdDo, DATE*, DATE*)
-    TQX_FAKE_NOTIMPL(IsServiceBanned, BSTR)
-    TQX_FAKE_NOTIMPL(GetConfigNode, BSTR, IDispatch**)
-    TQX_FAKE_NOTIMPL(RefreshAllServices, GUID, FlgRefreshType, VARIANT)
-    TQX_FAKE_NOTIMPL(GetParam, ULONG, IDispatch**)
-    TQX_FAKE_NOTIMPL(GetParamFromDb, ULONG, IDispatch**)
-    TQX_FAKE_NOTIMPL(About)
-    TQX_FAKE_NOTIMPL(Errors)
-    TQX_FAKE_NOTIMPL(Events)
-    TQX_FAKE_NOTIMPL(RightCheck, LONG, BSTR*)
-    TQX_FAKE_NOTIMPL(RightShowTip, LONG, HWND)
-    TQX_FAKE_NOTIMPL(ShowInfoTipOnPoint, BSTR, BSTR, LONG, LONG)
-    TQX_FAKE_NOTIMPL(ShowInfoTip, BSTR, BSTR, HWND)
+#undef TQX_FAKE_NOTIMPL
+
     HRESULT ShowInfoTipEx(BSTR bstrTitle, BSTR bstrText, BSTR bstrExtra, HWND hWnd) override
     {
         balloons.push_back({bstrTitle ? bstrTitle : L"", bstrText ? bstrText : L"", bstrExtra ? bstrExtra : L"", hWnd});
@@ -134,29 +109,6 @@ public:
         *pbstrText = lastTrigger ? SysAllocString(lastTrigger) : nullptr;
         return triggerResult;
     }
-    TQX_FAKE_NOTIMPL(ShowInfoObject, VARIANT, VARIANT, ULONG)
-    TQX_FAKE_NOTIMPL(GetInfoObject, VARIANT, VARIANT, ULONG, VARIANT*)
-    TQX_FAKE_NOTIMPL(News, BSTR, BSTR)
-    TQX_FAKE_NOTIMPL(MonitorStart)
-    TQX_FAKE_NOTIMPL(MonitorStop)
-    TQX_FAKE_NOTIMPL(GetProfileVariant, BSTR, BSTR, VARIANT*)
-    TQX_FAKE_NOTIMPL(WriteProfileVariant, BSTR, BSTR, VARIANT)
-    TQX_FAKE_NOTIMPL(GetWizardCLSID, GUID*)
-    TQX_FAKE_NOTIMPL(GetFrame, IFlgFrame**)
-    TQX_FAKE_NOTIMPL(GetApplication, IDispatch**)
-    TQX_FAKE_NOTIMPL(IsAnyPreviewVisible)
-    TQX_FAKE_NOTIMPL(SupportCR, VARIANT_BOOL*)
-    TQX_FAKE_NOTIMPL(IsQxNetSupported)
-    TQX_FAKE_NOTIMPL(IsAutomated)
-    TQX_FAKE_NOTIMPL(IsLoginInfoCompleted, VARIANT_BOOL*)
-    TQX_FAKE_NOTIMPL(IsMainWindowVisible, VARIANT_BOOL*)
-    TQX_FAKE_NOTIMPL(IsAutoUpdateWaluty)
-    TQX_FAKE_NOTIMPL(IsAutoUpdatePodatkowe)
-    TQX_FAKE_NOTIMPL(UseServerCursor, VARIANT_BOOL*)
-    TQX_FAKE_NOTIMPL(SetLastTriggerError, BSTR)
-    TQX_FAKE_NOTIMPL(GetParamEx, ULONG, VARIANT, VARIANT, IDispatch**)
-    TQX_FAKE_NOTIMPL(GetParamFromDbEx, ULONG, VARIANT, VARIANT, IDispatch**)
-#undef TQX_FAKE_NOTIMPL
 
 private:
     StubProgram() = default;
@@ -537,13 +489,6 @@ _RecordsetPtr OneRecord(const _variant_t& value)
     rs->GetFields()->GetItem(0L)->PutValue(value);
     rs->Update();
     return rs;
-}
-
-_variant_t Null()
-{
-    _variant_t v;
-    v.vt = VT_NULL;
-    return v;
 }
 
 TEST(UzupelnijAnalitykeRs, TheFieldIsCompletedInPlace)

@@ -74,16 +74,23 @@ protected:
         return static_cast<LONG>(Scalar(conn, static_cast<const wchar_t*>(q)));
     }
 
-    // The data factory's key allocation: a stored-procedure command with
-    // the three parameters appended, executed without records (options 132).
-    // Gives back the output parameter as it came.
-    static _variant_t NewIds(const _ConnectionPtr& conn, const wchar_t* table, LONG count)
+    // A stored-procedure command for spIdentyfikator on the connection.
+    static _CommandPtr ProcedureCommand(const _ConnectionPtr& conn)
     {
         _CommandPtr cmd;
         EXPECT_EQ(S_OK, cmd.CreateInstance(__uuidof(Command)));
         cmd->PutRefActiveConnection(conn);
         cmd->PutCommandText(L"spIdentyfikator");
         cmd->PutCommandType(adCmdStoredProc);
+        return cmd;
+    }
+
+    // The data factory's key allocation: a stored-procedure command with
+    // the three parameters appended, executed without records (options 132).
+    // Gives back the output parameter as it came.
+    static _variant_t NewIds(const _ConnectionPtr& conn, const wchar_t* table, LONG count)
+    {
+        _CommandPtr cmd = ProcedureCommand(conn);
         ParametersPtr params = cmd->GetParameters();
         params->Append(cmd->CreateParameter(L"nazwa", adVarChar, adParamInput, 50, _variant_t(table)));
         params->Append(cmd->CreateParameter(L"liczba", adInteger, adParamInput, 4, _variant_t(count)));
@@ -126,11 +133,7 @@ TEST_F(IdentifierAllocation, ParametersDescribedByTheServerAndSetByName)
 {
     _ConnectionPtr conn = Open();
     Exec(conn, L"INSERT INTO tav_Ident (ido_Nazwa, ido_Wartosc, ido_minIdValue) VALUES ('pl_Umowa', 7, 0)");
-    _CommandPtr cmd;
-    ASSERT_EQ(S_OK, cmd.CreateInstance(__uuidof(Command)));
-    cmd->PutRefActiveConnection(conn);
-    cmd->PutCommandText(L"spIdentyfikator");
-    cmd->PutCommandType(adCmdStoredProc);
+    _CommandPtr cmd = ProcedureCommand(conn);
     // Set by name without being appended: ADO describes them from the server
     // when the collection is first read.
     ParametersPtr params = cmd->GetParameters();

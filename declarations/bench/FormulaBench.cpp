@@ -24,7 +24,8 @@ void BM_SprawdzFormule(benchmark::State& state)
 }
 BENCHMARK(BM_SprawdzFormule);
 
-void BM_Go(benchmark::State& state)
+// Evaluates the formula to an amount, once per iteration.
+void RunGo(benchmark::State& state, const wchar_t* formula)
 {
     CRemoteFunctions registry(nullptr);
     for (auto _ : state) {
@@ -32,9 +33,14 @@ void BM_Go(benchmark::State& state)
         VARIANT result;
         VariantInit(&result);
         VARTYPE type = VT_CY;
-        benchmark::DoNotOptimize(analyser.Go(kFormula, result, type, 0, 1));
+        benchmark::DoNotOptimize(analyser.Go(formula, result, type, 0, 1));
         VariantClear(&result);
     }
+}
+
+void BM_Go(benchmark::State& state)
+{
+    RunGo(state, kFormula);
 }
 BENCHMARK(BM_Go);
 
@@ -44,15 +50,7 @@ void BM_GoLongSum(benchmark::State& state)
     std::wstring sum = L"0";
     for (int i = 0; i < state.range(0); ++i)
         sum += L" + 1.25";
-    CRemoteFunctions registry(nullptr);
-    for (auto _ : state) {
-        CAnalizujFormule analyser(&registry);
-        VARIANT result;
-        VariantInit(&result);
-        VARTYPE type = VT_CY;
-        benchmark::DoNotOptimize(analyser.Go(sum.c_str(), result, type, 0, 1));
-        VariantClear(&result);
-    }
+    RunGo(state, sum.c_str());
 }
 BENCHMARK(BM_GoLongSum)->Arg(100)->Arg(1000);
 

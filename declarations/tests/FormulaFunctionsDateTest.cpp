@@ -10,17 +10,7 @@ using namespace formula_test;
 
 namespace {
 
-struct Row {
-    const wchar_t* formula;
-    const wchar_t* text; // null: the formula fails
-};
-
-std::ostream& operator<<(std::ostream& os, const Row& r)
-{
-    for (const wchar_t* p = r.formula; *p; ++p)
-        os << static_cast<char>(*p < 128 ? *p : '?');
-    return os;
-}
+using Row = FormulaRow;
 
 // Date fields by name: ~Pole_D20240131~ is 31 January 2024, a "T" suffix
 // adds noon; Pole_NULL is null.
@@ -58,13 +48,7 @@ protected:
 
 TEST_P(DateFunctions, Evaluate)
 {
-    Outcome o = Evaluate(&registry, GetParam().formula);
-    if (!GetParam().text) {
-        EXPECT_FALSE(o.ok);
-        return;
-    }
-    ASSERT_TRUE(o.ok);
-    EXPECT_EQ(o.text, GetParam().text);
+    ExpectRow(&registry, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,18 +8,7 @@ using namespace formula_test;
 
 namespace {
 
-struct Row {
-    const wchar_t* formula;
-    const wchar_t* text; // null: the formula fails
-    VARTYPE declared = VT_EMPTY;
-};
-
-std::ostream& operator<<(std::ostream& os, const Row& r)
-{
-    for (const wchar_t* p = r.formula; *p; ++p)
-        os << static_cast<char>(*p < 128 ? *p : '?');
-    return os;
-}
+using Row = FormulaRow;
 
 class TextNumberFunctions : public ::testing::TestWithParam<Row> {
 protected:
@@ -43,16 +32,7 @@ protected:
 
 TEST_P(TextNumberFunctions, Evaluate)
 {
-    Outcome o = Evaluate(&registry, GetParam().formula);
-    if (!GetParam().text) {
-        EXPECT_FALSE(o.ok) << "gave " << o.text.size();
-        return;
-    }
-    ASSERT_TRUE(o.ok);
-    EXPECT_EQ(o.text, GetParam().text);
-    if (GetParam().declared != VT_EMPTY) {
-        EXPECT_EQ(o.declared, GetParam().declared);
-    }
+    ExpectRow(&registry, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,11 +1,15 @@
 // Fakes and helpers shared by the formula engine's tests: a COM object that
 // counts its references, the declaration and query seams of the registry,
-// field references and members, and a runner that evaluates one formula.
+// field references and members, a runner that evaluates one formula, and the
+// rows of the tables of formulas with their check.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -222,6 +226,36 @@ inline Outcome Evaluate(CRemoteFunctions* registry, const wchar_t* formula, LONG
         o.text = text.str();
     }
     return o;
+}
+
+// A row of a table of formulas: the formula, the display text of its result
+// (null: the formula fails) and, unless VT_EMPTY, the type it declares.
+struct FormulaRow {
+    const wchar_t* formula;
+    const wchar_t* text;
+    VARTYPE declared = VT_EMPTY;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const FormulaRow& r)
+{
+    for (const wchar_t* p = r.formula; *p; ++p)
+        os << static_cast<char>(*p < 128 ? *p : '?');
+    return os;
+}
+
+// Evaluates the row's formula and checks what came out against the row.
+inline void ExpectRow(CRemoteFunctions* registry, const FormulaRow& row)
+{
+    Outcome o = Evaluate(registry, row.formula);
+    if (!row.text) {
+        EXPECT_FALSE(o.ok) << "gave " << o.text.size();
+        return;
+    }
+    ASSERT_TRUE(o.ok);
+    EXPECT_EQ(o.text, row.text);
+    if (row.declared != VT_EMPTY) {
+        EXPECT_EQ(o.declared, row.declared);
+    }
 }
 
 } // namespace formula_test

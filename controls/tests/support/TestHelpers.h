@@ -1,11 +1,14 @@
-// Helpers shared by the tests of the control library: the HRESULT a piece of
-// code raises, connections to a test database in the system's connection
-// string form, and a class factory registered for the life of a scope.
+// Helpers shared by the tests of the control library: the HRESULT that test
+// code raises, a null value, a test database for the whole test program and
+// connections to it in the system's connection string form, and a class
+// factory registered for the life of a scope.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -28,6 +31,14 @@ inline HRESULT Raised(const std::function<void()>& f)
     return S_OK;
 }
 
+// A VT_NULL value, as a column without a value gives it.
+inline _variant_t Null()
+{
+    _variant_t v;
+    v.vt = VT_NULL;
+    return v;
+}
+
 // The connection string of the test database; "(local)" reaches the test
 // cluster once TQX_LOCAL_SERVER=test is set.
 inline std::wstring ConnectionString(const tqx::pg::TestDatabase& db)
@@ -44,6 +55,30 @@ inline _ConnectionPtr OpenConnection(const tqx::pg::TestDatabase& db)
     conn->Open(ConnectionString(db).c_str(), L"", L"", adConnectUnspecified);
     return conn;
 }
+
+// A database of its own on the test cluster for the whole test program, the
+// main thread in COM meanwhile; "(local)" reaches the cluster.
+class DatabaseEnvironment : public ::testing::Environment {
+public:
+    explicit DatabaseEnvironment(std::string name) : m_name(std::move(name)) {}
+    void SetUp() override
+    {
+        setenv("TQX_LOCAL_SERVER", "test", 1);
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        m_db = std::make_unique<tqx::pg::TestDatabase>(m_name);
+    }
+    void TearDown() override
+    {
+        m_db.reset();
+        CoUninitialize();
+    }
+    // A new connection opened to the database.
+    _ConnectionPtr Open() const { return OpenConnection(*m_db); }
+
+private:
+    std::string m_name;
+    std::unique_ptr<tqx::pg::TestDatabase> m_db;
+};
 
 // Registers a class factory under a class id for the life of the scope. Each
 // object comes from make with one reference, which the factory hands over
