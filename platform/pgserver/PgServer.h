@@ -27,15 +27,19 @@
 
 namespace tqx::pg {
 
-// Where the PostgreSQL 15 server programs are: `pg_config --bindir`, Debian's
-// folder, then PATH. Empty with a message naming the packages when missing.
+// Where the PostgreSQL 15 server programs are: the folder `pg_config --bindir`
+// gave when the suite was built (found without running anything), then
+// `pg_config --bindir`, Debian's folder, then PATH. Found once per process.
+// False with a message naming the packages when missing.
 struct PLATFORM_API PgBinaries {
     std::string bindir;
     static bool Find(PgBinaries& out, std::string& error);
     std::string Program(const char* name) const { return bindir + "/" + name; }
 };
 
-enum class PgStatus { NotCreated, Stopped, Running };
+// Unusable: the folder cannot be checked (another account's folder, say) or
+// holds files but no cluster; the reason comes with Status(error).
+enum class PgStatus { NotCreated, Stopped, Running, Unusable };
 
 class PLATFORM_API PgServer {
 public:
@@ -55,10 +59,18 @@ public:
     static PgServer TestCluster();
 
     // Creates the cluster when missing and starts it when stopped; reuses a
-    // running server. Safe to call from several processes at once.
+    // running server, found on its socket without running any program. Safe
+    // to call from several processes at once. Never removes anything: a data
+    // folder that holds files but no cluster is refused with a message that
+    // names it. Folders are used only when the server's account owns them
+    // with mode 0700 (or when this call made them); see PgServer.cpp.
     bool EnsureRunning(std::string& error);
     bool Stop(std::string& error);
     PgStatus Status() const;
+    PgStatus Status(std::string& error) const;
+    // True when the server answers on its socket, in a socket folder of the
+    // server's account.
+    bool Answers() const;
 
     const std::string& Folder() const { return m_folder; }
     std::string DataDir() const { return m_folder + "/data"; }

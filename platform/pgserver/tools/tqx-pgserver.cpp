@@ -50,7 +50,11 @@ int main(int argc, char** argv)
         return 0;
     }
     if (verb == "status") {
-        PgStatus st = server.Status();
+        PgStatus st = server.Status(error);
+        if (st == PgStatus::Unusable) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
         const char* text = st == PgStatus::Running ? "running" : st == PgStatus::Stopped ? "stopped" : "not created";
         std::printf("%s: %s\n", server.Folder().c_str(), text);
         return st == PgStatus::Running ? 0 : 3;
