@@ -297,6 +297,12 @@ HRESULT InsertNode(CDomDocumentBase* owner, const HolderPtr& holder, xmlNodePtr 
         return ReportError(L"This operation can not be performed with a Node of this type here.", E_FAIL);
     if (IsAncestorOrSelf(child, parent))
         return ReportError(L"Inserting a Node as its own child is not allowed.", E_FAIL);
+    // The tree never grows deeper than a loaded document may be.
+    int levels = 0;
+    for (xmlNodePtr p = parent; p && p->type == XML_ELEMENT_NODE; p = p->parent)
+        ++levels;
+    if (NestedDeeperThan(child, kMaxNestingDepth + 1 - levels))
+        return ReportError(kTooDeepReason, E_FAIL);
     // A node of another document is copied in.
     if (child->doc != parent->doc) {
         xmlNodePtr copy = xmlDocCopyNode(child, parent->doc, 1);

@@ -333,6 +333,43 @@ void StripBlanks(xmlNodePtr parent, bool preserve)
 
 } // namespace
 
+const wchar_t* const kTooDeepReason = L"Elements are nested more than 256 levels deep.";
+
+xmlNodePtr NestedDeeperThan(xmlNodePtr top, int levels)
+{
+    auto firstElement = [](xmlNodePtr n) {
+        while (n && n->type != XML_ELEMENT_NODE)
+            n = n->next;
+        return n;
+    };
+    int depth = top->type == XML_ELEMENT_NODE ? 1 : 0;
+    if (depth > levels)
+        return top;
+    if (top->type != XML_ELEMENT_NODE && top->type != XML_DOCUMENT_NODE && top->type != XML_DOCUMENT_FRAG_NODE)
+        return nullptr;
+    // Only elements are entered: their element children's parent is the
+    // element itself, which the walk climbs back to.
+    xmlNodePtr n = top;
+    for (;;) {
+        if (xmlNodePtr child = firstElement(n->children)) {
+            n = child;
+            if (++depth > levels)
+                return n;
+            continue;
+        }
+        for (;;) {
+            if (n == top)
+                return nullptr;
+            if (xmlNodePtr sibling = firstElement(n->next)) {
+                n = sibling;
+                break;
+            }
+            n = n->parent;
+            --depth;
+        }
+    }
+}
+
 xmlDocPtr ParseBytes(std::string_view bytes, const char* forcedEncoding, const ParseOptions& options,
                      ParseErrorData& err)
 {
@@ -356,18 +393,21 @@ xmlDocPtr ParseBytes(std::string_view bytes, const char* forcedEncoding, const P
     if (options.resolveExternals && !options.prohibitDtd)
         flags |= XML_PARSE_DTDLOAD;
     xmlDocPtr doc;
+    bool tooDeep = false;
+    LONG tooDeepLine = 0;
     {
         std::unique_ptr<AllowLocalFiles> allow;
         if (options.resolveExternals)
             allow = std::make_unique<AllowLocalFiles>();
         doc = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()),
                                 options.url.empty() ? nullptr : options.url.c_str(), forcedEncoding, flags);
-        // Large documents (attachments in base64, deep trees) pass libxml2's
-        // default limits; they are lifted only for documents without a DTD,
-        // as the limits also guard against entity expansion.
-        bool hitLimit = collector.have && (collector.message.find("uge") != std::string::npos ||
-                                           collector.message.find("too long") != std::string::npos ||
-                                           collector.message.find("Excessive depth") != std::string::npos);
+        // Large documents (attachments in base64) pass libxml2's default
+        // size limits; they are lifted only for documents without a DTD, as
+        // the limits also guard against entity expansion. The depth limit
+        // stays (see kMaxNestingDepth).
+        tooDeep = collector.have && collector.message.find("Excessive depth") != std::string::npos;
+        bool hitLimit = !tooDeep && collector.have && (collector.message.find("uge") != std::string::npos ||
+                                                       collector.message.find("too long") != std::string::npos);
         if ((!doc || !ctxt->wellFormed) && hitLimit &&
             std::string_view(bytes).find("<!DOCTYPE") == std::string_view::npos &&
             std::string_view(bytes).find(std::string_view("<\0!\0D\0O\0C", 9)) == std::string_view::npos) {
@@ -377,6 +417,16 @@ xmlDocPtr ParseBytes(std::string_view bytes, const char* forcedEncoding, const P
             doc = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()),
                                     options.url.empty() ? nullptr : options.url.c_str(), forcedEncoding,
                                     flags | XML_PARSE_HUGE);
+            // XML_PARSE_HUGE lifts the depth limit too: it is checked here.
+            xmlNodePtr deep = doc && ctxt->wellFormed
+                                  ? NestedDeeperThan(reinterpret_cast<xmlNodePtr>(doc), kMaxNestingDepth + 1)
+                                  : nullptr;
+            if (deep) {
+                tooDeep = true;
+                tooDeepLine = static_cast<LONG>(xmlGetLineNo(deep));
+                xmlFreeDoc(doc);
+                doc = nullptr;
+            }
         }
     }
     bool wellFormed = ctxt->wellFormed != 0;
@@ -405,6 +455,14 @@ xmlDocPtr ParseBytes(std::string_view bytes, const char* forcedEncoding, const P
         }
         if (err.errorCode == kXmlErrMissingRoot && err.reason.find(L"empty") != std::wstring::npos)
             err.reason = L"XML document must have a top level element.";
+        if (tooDeep) {
+            err.errorCode = kXmlErrGeneric;
+            err.reason = kTooDeepReason;
+            if (tooDeepLine > 0) {
+                err.line = tooDeepLine;
+                err.linepos = 0;
+            }
+        }
         err.srcText = SourceLine(bytes, err.line, forcedEncoding);
         return nullptr;
     }

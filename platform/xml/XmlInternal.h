@@ -78,6 +78,18 @@ struct ParseErrorData {
 };
 HRESULT CreateParseError(const ParseErrorData& data, IXMLDOMParseError** out);
 
+// The DOM never holds elements nested deeper than libxml2's default limit
+// (the root element at depth 0, its children at depth 1, ...): deeper
+// documents fail to load and deeper trees cannot be built, so that no walk
+// over a tree (serialising, copying, text) can exhaust the stack.
+constexpr int kMaxNestingDepth = 256;
+extern const wchar_t* const kTooDeepReason;
+
+// The first element under TOP (TOP included) that lies more than LEVELS
+// element levels deep, counting TOP as level 1 when it is an element; null
+// when there is none. Walks without recursion.
+xmlNodePtr NestedDeeperThan(xmlNodePtr top, int levels);
+
 struct ParseOptions {
     bool preserveWhiteSpace = false;
     bool prohibitDtd = false;

@@ -130,18 +130,83 @@ TEST(ParseError, NestedEntityExpansionDoesNotExplode)
     }
 }
 
-TEST(ParseError, LargeTextAndDeepTreesLoadWhenNoDtdIsPresent)
+TEST(ParseError, LargeTextLoadsWhenNoDtdIsPresent)
 {
-    // An attachment of 12 MB in one text node and a tree 300 levels deep.
+    // An attachment of 12 MB in one text node.
     std::wstring big = L"<Zalacznik>" + std::wstring(12 * 1024 * 1024, L'Q') + L"</Zalacznik>";
     IXMLDOMDocument2Ptr doc = NewDocument();
     ASSERT_EQ(VARIANT_TRUE, doc->loadXML(big.c_str())) << N(doc->GetparseError()->Getreason());
     EXPECT_EQ(12u * 1024 * 1024, doc->GetdocumentElement()->Gettext().length());
+}
 
-    std::wstring deep;
-    for (int i = 0; i < 300; ++i)
-        deep += L"<a>";
-    for (int i = 0; i < 300; ++i)
-        deep += L"</a>";
-    EXPECT_EQ(VARIANT_TRUE, doc->loadXML(deep.c_str())) << N(doc->GetparseError()->Getreason());
+namespace {
+
+std::wstring Nested(int levels, const std::wstring& inner = L"")
+{
+    std::wstring text;
+    for (int i = 0; i < levels; ++i)
+        text += L"<a>\n";
+    text += inner;
+    for (int i = 0; i < levels; ++i)
+        text += L"</a>";
+    return text;
+}
+
+} // namespace
+
+// Elements nest at most 256 levels below the root, as libxml2 allows by
+// default: deeper documents are a clear parse error (also when their size
+// needs the limits for large documents), and no tree is built deeper, so
+// that serialising never runs out of stack.
+TEST(ParseError, DeepTreesStopAtTheDepthLimit)
+{
+    // Text large enough to need the limits for large documents lifted comes
+    // first, so that the depth is judged after that second parse.
+    const std::wstring big = L"<b>" + std::wstring(11 * 1024 * 1024, L'Q') + L"</b>";
+    const struct {
+        int levels;
+        bool withBigText;
+        LONG line; // 0: loads
+    } cases[] = {
+        {257, false, 0}, {258, false, 258}, {100000, false, 258}, {256, true, 0}, {300, true, 257},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.levels) + (c.withBigText ? " with big text" : ""));
+        const std::wstring text = c.withBigText ? L"<r>" + big + Nested(c.levels) + L"</r>" : Nested(c.levels);
+        IXMLDOMDocument2Ptr doc = NewDocument();
+        EXPECT_EQ(c.line ? VARIANT_FALSE : VARIANT_TRUE, doc->loadXML(text.c_str()));
+        if (!c.line) {
+            // "<a>" and "</a>" a level, the innermost "<a/>", and a line end.
+            size_t expected = 7u * c.levels - 3 + (c.withBigText ? 7 + big.size() : 0) + 2;
+            EXPECT_EQ(W(doc->Getxml()).size(), expected);
+            continue;
+        }
+        IXMLDOMParseErrorPtr err = doc->GetparseError();
+        EXPECT_EQ(W(err->Getreason()), L"Elements are nested more than 256 levels deep.");
+        EXPECT_EQ(err->Getline(), c.line);
+        EXPECT_FALSE(doc->GetdocumentElement());
+    }
+
+    // Built node by node, the tree stops at the same depth with an error.
+    IXMLDOMDocument2Ptr doc = NewDocument();
+    IXMLDOMNodePtr parent = doc;
+    int levels = 0;
+    for (; levels < 100000; ++levels) {
+        IXMLDOMNode* added = nullptr;
+        if (FAILED(parent->appendChild(doc->createElement(L"a"), &added)))
+            break;
+        parent.Attach(added);
+    }
+    EXPECT_EQ(levels, 257);
+    EXPECT_EQ(W(doc->Getxml()).size(), 257u * 7 - 3 + 2);
+    // Nor is a deep branch built apart and then hung into the tree.
+    IXMLDOMNodePtr branch = doc->createElement(L"b");
+    IXMLDOMNodePtr tip = branch;
+    for (int i = 0; i < 10; ++i)
+        tip = tip->appendChild(doc->createElement(L"b"));
+    IXMLDOMNode* added = nullptr;
+    EXPECT_EQ(E_FAIL, parent->appendChild(branch, &added));
+    EXPECT_EQ(S_OK, doc->GetdocumentElement()->appendChild(branch, &added));
+    added->Release();
+    EXPECT_NE(W(doc->Getxml()).find(L"<b><b><b>"), std::wstring::npos);
 }
