@@ -399,7 +399,7 @@ HWND CreateDialogIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW dlgTemplate
                                 LPARAM initParam)
 {
     tqx::DialogTemplateData t;
-    if (!tqx::ParseDialogTemplate(dlgTemplate, 0, t)) {
+    if (!tqx::ParseDialogTemplate(dlgTemplate, tqx::kDialogTemplateSizeUnknown, t)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
@@ -430,7 +430,7 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW dlgTemplate
                                 LPARAM initParam)
 {
     tqx::DialogTemplateData t;
-    if (!tqx::ParseDialogTemplate(dlgTemplate, 0, t)) {
+    if (!tqx::ParseDialogTemplate(dlgTemplate, tqx::kDialogTemplateSizeUnknown, t)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return -1;
     }

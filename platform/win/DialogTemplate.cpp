@@ -12,7 +12,7 @@ constexpr DWORD kSetFont = 0x40L; // DS_SETFONT (DS_SHELLFONT includes it)
 
 class Reader {
 public:
-    Reader(const BYTE* p, size_t size) : m_p(p), m_size(size ? size : SIZE_MAX) {}
+    Reader(const BYTE* p, size_t size) : m_p(p), m_size(size) {}
 
     // A little-endian value of the template's own size (1, 2 or 4 bytes).
     template <class T>

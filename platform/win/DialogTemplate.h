@@ -93,9 +93,15 @@ struct DialogTemplateData {
     std::vector<DialogItemTemplate> items;
 };
 
+// The size to give ParseDialogTemplate for a template handed over in memory
+// without one (CreateDialogIndirect and its kin): the template's own contents
+// bound the read.
+constexpr size_t kDialogTemplateSizeUnknown = static_cast<size_t>(-1);
+
 // Reads a DLGTEMPLATE or a DLGTEMPLATEEX (told apart by the 0xFFFF signature).
-// size bounds the read when known (0: trust the template). False for a
-// malformed or truncated template.
+// size bounds the read: a resource's size (0 for an empty one, which holds no
+// template) or kDialogTemplateSizeUnknown. False for a malformed or truncated
+// template.
 PLATFORM_API bool ParseDialogTemplate(const void* data, size_t size, DialogTemplateData& out);
 // Writes the template as a DLGTEMPLATEEX (or as a DLGTEMPLATE when
 // !data.extended), DWORD-aligned items as Windows lays them out.

@@ -63,7 +63,7 @@ bool LoadTemplate(PageRec& rec)
 {
     PROPSHEETPAGEW* p = rec.handle->Page();
     if (p->dwFlags & PSP_DLGINDIRECT) {
-        if (!p->pResource || !ParseDialogTemplate(p->pResource, 0, rec.tmpl))
+        if (!p->pResource || !ParseDialogTemplate(p->pResource, kDialogTemplateSizeUnknown, rec.tmpl))
             return false;
     } else {
         if (!p->pszTemplate)

@@ -350,6 +350,26 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& what) { throw ScriptError(m_tok.line, what); }
 
+    // Menus within menus and parentheses within expressions are parsed by
+    // recursion; their depth is bounded so that no script can exhaust the
+    // stack (real scripts nest a handful of levels).
+    static constexpr int kMaxNesting = 64;
+    class Nesting {
+    public:
+        Nesting(Parser& p, const char* what) : m_p(p)
+        {
+            if (m_p.m_depth >= kMaxNesting)
+                m_p.Fail(std::string(what) + " nested more than " + std::to_string(kMaxNesting) + " levels deep");
+            ++m_p.m_depth;
+        }
+        ~Nesting() { --m_p.m_depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& m_p;
+    };
+
     void Advance() { m_tok = m_lex.Next(); }
 
     bool IsPunct(char c) const { return m_tok.kind == Token::Punct && m_tok.text[0] == c; }
@@ -421,6 +441,7 @@ private:
 
     uint32_t Primary()
     {
+        Nesting nesting(*this, "expression");
         if (m_tok.kind == Token::Number) {
             auto v = static_cast<uint32_t>(m_tok.number);
             Advance();
@@ -921,6 +942,7 @@ private:
 
     std::vector<ScriptMenuItem> MenuBlock(bool extended)
     {
+        Nesting nesting(*this, "menus");
         std::vector<ScriptMenuItem> items;
         ExpectBegin();
         while (!IsEndBlock()) {
@@ -1046,6 +1068,7 @@ private:
     size_t m_fileCount;
     CompiledScript& m_out;
     std::unordered_map<std::string, uint32_t> m_symbols;
+    int m_depth = 0;
 };
 
 } // namespace

@@ -476,8 +476,9 @@ TEST(DialogTemplate, BinaryFormsRoundTrip)
         EXPECT_EQ(back.items[1].className.text, L"tav_hyperlink");
         EXPECT_TRUE(back.items[1].text.isOrdinal);
         EXPECT_EQ(back.items[1].text.ordinal, 132);
-        // A template cut short is refused, never read past its end.
-        for (size_t cut : {size_t(3), bytes.size() / 2, bytes.size() - 5}) {
+        // A template cut short (or a resource of size 0) is refused, never read
+        // past its end.
+        for (size_t cut : {size_t(0), size_t(3), bytes.size() / 2, bytes.size() - 5}) {
             tqx::DialogTemplateData partial;
             EXPECT_FALSE(tqx::ParseDialogTemplate(bytes.data(), cut, partial)) << cut;
         }

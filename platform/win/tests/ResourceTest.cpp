@@ -279,6 +279,48 @@ TEST(ResourceScript, ErrorsNameTheirLineAndRegisterNothing)
     EXPECT_EQ(LoadStringW(module, 5, buf, 8), 0);
 }
 
+// Menus and expressions nested without end (a hostile or broken script) are
+// refused with a clear error instead of exhausting the stack; the depth real
+// scripts use still compiles.
+TEST(ResourceScript, DeepNestingIsRefusedWithItsLine)
+{
+    auto menus = [](int depth) {
+        std::string s = "1 MENU\nBEGIN\n";
+        for (int i = 0; i < depth; ++i)
+            s += "POPUP \"p\"\nBEGIN\n";
+        s += "MENUITEM \"x\", 1\n";
+        for (int i = 0; i <= depth; ++i)
+            s += "END\n";
+        return s;
+    };
+    auto parens = [](int depth) {
+        return "STRINGTABLE BEGIN " + std::string(depth, '(') + "1" + std::string(depth, ')') + " \"a\" END";
+    };
+    const struct {
+        std::string script;
+        const char* error; // null: compiles
+    } cases[] = {
+        {menus(8), nullptr},
+        {parens(8), nullptr},
+        {menus(50000), "line 130: menus nested more than 64 levels deep"},
+        {parens(50000), "line 1: expression nested more than 64 levels deep"},
+        {"STRINGTABLE BEGIN " + std::string(50000, '-') + "1 \"a\" END", "line 1: expression nested more than 64 levels deep"},
+        {"#define DEEP " + std::string(50000, '~') + "0\n", "line 1: expression nested more than 64 levels deep"},
+    };
+    for (const auto& c : cases) {
+        tqx::CompiledScript out;
+        std::wstring error;
+        bool ok = tqx::CompileResourceScript(c.script, nullptr, 0, out, &error);
+        if (!c.error) {
+            EXPECT_TRUE(ok) << std::string(error.begin(), error.end());
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(std::string(error.begin(), error.end()), c.error);
+        EXPECT_TRUE(out.resources.empty());
+    }
+}
+
 TEST(ResourceScript, ExpressionsAndSymbols)
 {
     tqx::CompiledScript out;
