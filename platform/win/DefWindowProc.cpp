@@ -276,6 +276,10 @@ LRESULT DefWindowProcW(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
             WPARAM kind = state == SW_SHOWMAXIMIZED   ? SIZE_MAXIMIZED
                           : state == SW_SHOWMINIMIZED ? SIZE_MINIMIZED
                                                       : SIZE_RESTORED;
+            {
+                Lock lock(UserLock());
+                w->sizePending = false; // this WM_SIZE is the one ShowWindow would send
+            }
             SendMessageW(hWnd, WM_SIZE, kind, MAKELPARAM(c.right - c.left, c.bottom - c.top));
         }
         return 0;

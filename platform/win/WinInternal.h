@@ -75,6 +75,8 @@ struct Window {
     bool created = false;     // WM_NCCREATE accepted
     bool destroying = false;  // DestroyWindow under way
     bool destroyed = false;   // WM_NCDESTROY sent; the handle is gone
+    bool sizePending = false; // an overlapped window created hidden: WM_SIZE and
+                              // WM_MOVE wait for its first ShowWindow
     // Painting
     bool updatePending = false;
     RECT update{};            // client coordinates; bounding box of the invalid area
@@ -241,6 +243,9 @@ DWORD CurrentMessagePos();
 void OnInputMessageRead(MSG& m, bool remove, bool* discard);
 wchar_t CharFromKey(UINT vk, const BYTE* keys);
 void SendSizeAndMove(HWND hwnd);
+// Sends the WM_SIZE and WM_MOVE an overlapped window still waits for (see
+// Window::sizePending), once.
+void SendPendingSizeAndMove(HWND hwnd);
 void RecalcClient(HWND hwnd);
 void KillWindowTimers(HWND hwnd);
 void RemoveWindowMessages(HWND hwnd);

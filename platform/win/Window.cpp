@@ -653,6 +653,20 @@ void tqx::win::detail::SendSizeAndMove(HWND hwnd)
     SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(c.left, c.top));
 }
 
+void tqx::win::detail::SendPendingSizeAndMove(HWND hwnd)
+{
+    WindowPtr w = Find(hwnd);
+    if (!w)
+        return;
+    {
+        Lock lock(UserLock());
+        if (!w->sizePending)
+            return;
+        w->sizePending = false;
+    }
+    SendSizeAndMove(hwnd);
+}
+
 static HWND CreateWindowInternal(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
                                  int width, int height, HWND parent, HMENU menu, HINSTANCE hInstance, LPVOID param,
                                  bool unicodeCaller)
@@ -807,9 +821,16 @@ static HWND CreateWindowInternal(DWORD exStyle, LPCWSTR className, LPCWSTR windo
     }
     if (!Find(hwnd))
         return nullptr;
-    SendSizeAndMove(hwnd);
-    if (!Find(hwnd))
-        return nullptr;
+    // Child and pop-up windows hear of their size and place at once; an
+    // overlapped window with its first ShowWindow, as on Windows.
+    if (style & (WS_CHILD | WS_POPUP)) {
+        SendSizeAndMove(hwnd);
+        if (!Find(hwnd))
+            return nullptr;
+    } else {
+        Lock lock(UserLock());
+        w->sizePending = true;
+    }
     SendParentNotify(hwnd, WM_CREATE);
     if (!Find(hwnd))
         return nullptr;
@@ -919,9 +940,16 @@ BOOL DestroyWindow(HWND hWnd)
     if (child)
         SendParentNotify(hWnd, WM_DESTROY);
     if (w->style & WS_VISIBLE) {
-        SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
-                     SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE |
-                         (child ? 0 : 0));
+        // A child is hidden as ShowWindow hides it (WM_SHOWWINDOW first); a
+        // top-level window only through SetWindowPos. Either way the focus and
+        // the activation leave it after WM_WINDOWPOSCHANGED.
+        if (child)
+            ShowWindow(hWnd, SW_HIDE);
+        else
+            SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+        if (!Find(hWnd))
+            return TRUE;
     }
     if (!child) {
         // Owned windows go first.

@@ -140,13 +140,6 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy,
         wp.flags |= SWP_NOCLIENTMOVE;
 
     if (wp.flags & SWP_HIDEWINDOW) {
-        HWND focus = GetFocus();
-        if (focus && (focus == hWnd || IsDescendant(hWnd, focus))) {
-            if (w->style & WS_CHILD)
-                SetFocus(w->parent);
-        }
-        if (!(w->style & WS_CHILD) && GetActiveWindow() == hWnd)
-            ActivateOther(hWnd);
         if (GetCapture() == hWnd)
             ReleaseCapture();
         if (w->parent)
@@ -168,6 +161,18 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy,
         Invalidate(w->parent, &oldRect, true, false);
 
     SendMessageW(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
+
+    // A hidden window gives up the focus and the activation once it has heard
+    // of its new state, as on Windows.
+    if ((wp.flags & SWP_HIDEWINDOW) && Find(hWnd)) {
+        HWND focus = GetFocus();
+        if (focus && (focus == hWnd || IsDescendant(hWnd, focus))) {
+            if (w->style & WS_CHILD)
+                SetFocus(w->parent);
+        }
+        if (!(w->style & WS_CHILD) && GetActiveWindow() == hWnd)
+            ActivateOther(hWnd);
+    }
     return TRUE;
 }
 
@@ -291,6 +296,7 @@ BOOL ShowWindow(HWND hWnd, int cmdShow)
         UINT act = (cmdShow == SW_SHOWMINNOACTIVE || cmdShow == SW_FORCEMINIMIZE || cmdShow == SW_MINIMIZE) ? SWP_NOACTIVATE : noActivate;
         SetWindowPos(hWnd, nullptr, target.left, target.top, target.right - target.left, target.bottom - target.top,
                      SWP_SHOWWINDOW | SWP_FRAMECHANGED | act | (toMin ? SWP_NOZORDER : 0));
+        SendPendingSizeAndMove(hWnd);
         return wasVisible;
     }
     default: {
@@ -310,6 +316,7 @@ BOOL ShowWindow(HWND hWnd, int cmdShow)
         } else if (activate) {
             SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
         }
+        SendPendingSizeAndMove(hWnd);
         return wasVisible;
     }
     }

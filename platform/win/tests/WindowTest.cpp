@@ -23,7 +23,9 @@ TEST_F(WindowTest, CreationSendsMessagesInWindowsOrder)
         std::vector<UINT> expected;
     };
     const std::vector<Case> cases = {
-        {"hidden top-level", WS_OVERLAPPEDWINDOW, false, {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}},
+        // An overlapped window hears of its size and place with its first ShowWindow.
+        {"hidden top-level", WS_OVERLAPPEDWINDOW, false, {WM_NCCREATE, WM_CREATE}},
+        {"hidden popup", WS_POPUP, false, {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}},
         {"visible popup",
          WS_POPUP | WS_VISIBLE,
          false,
@@ -52,6 +54,57 @@ TEST_F(WindowTest, CreationSendsMessagesInWindowsOrder)
         }
         DestroyWindow(parent ? parent : h);
     }
+}
+
+// A hidden overlapped window gets WM_SIZE and WM_MOVE after the messages of
+// its first ShowWindow, whatever the command, and never again from ShowWindow.
+TEST_F(WindowTest, FirstShowOfAnOverlappedWindowSendsItsSizeAndPlace)
+{
+    const std::vector<UINT> shown = {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_ACTIVATEAPP, WM_NCACTIVATE,
+                                     WM_ACTIVATE,   WM_SETFOCUS,          WM_WINDOWPOSCHANGED};
+    std::vector<UINT> firstShow = shown;
+    firstShow.insert(firstShow.end(), {WM_SIZE, WM_MOVE});
+    const struct {
+        int cmd;
+        std::vector<UINT> first;
+    } cases[] = {
+        {SW_SHOW, firstShow},
+        {SW_SHOWNORMAL, firstShow},
+        {SW_SHOWNA, {WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        HWND h = TopLevel();
+        rec.log.clear();
+        ShowWindow(h, c.cmd);
+        EXPECT_EQ(rec.Messages(h), c.first);
+        const Received* size = rec.Last(WM_SIZE);
+        ASSERT_TRUE(size);
+        RECT cr;
+        GetClientRect(h, &cr);
+        EXPECT_EQ(size->lParam, MAKELPARAM(cr.right, cr.bottom));
+        ShowWindow(h, SW_HIDE);
+        rec.log.clear();
+        ShowWindow(h, c.cmd);
+        std::vector<UINT> again = rec.Messages(h);
+        EXPECT_EQ(std::count(again.begin(), again.end(), WM_SIZE), 0);
+        EXPECT_EQ(std::count(again.begin(), again.end(), WM_MOVE), 0);
+        DestroyWindow(h);
+    }
+    // Shown maximised, the window hears of its size once, from the change itself.
+    HWND h = TopLevel();
+    rec.log.clear();
+    ShowWindow(h, SW_SHOWMAXIMIZED);
+    std::vector<UINT> got = rec.Messages(h);
+    EXPECT_EQ(std::count(got.begin(), got.end(), WM_SIZE), 1);
+    EXPECT_EQ(std::count(got.begin(), got.end(), WM_MOVE), 1);
+    EXPECT_EQ(rec.Last(WM_SIZE)->wParam, WPARAM(SIZE_MAXIMIZED));
+    // Created visible, it hears of them after the show.
+    rec.log.clear();
+    HWND visible = TopLevel(L"v", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    got = rec.Messages(visible);
+    ASSERT_GE(got.size(), 4u);
+    EXPECT_EQ((std::vector<UINT>(got.end() - 3, got.end())), (std::vector<UINT>{WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}));
 }
 
 TEST_F(WindowTest, CreateStructCarriesTheArguments)
@@ -118,6 +171,32 @@ TEST_F(WindowTest, DestroySendsDestroyParentFirstAndNcDestroyChildrenFirst)
     EXPECT_EQ(got, expected);
     for (HWND h : {top, a, a1, b, owned})
         EXPECT_FALSE(IsWindow(h));
+}
+
+// Destroying a focused visible child: the parent hears of it, the child is
+// hidden as ShowWindow hides it, then the focus goes to the parent, then the
+// child is destroyed.
+TEST_F(WindowTest, DestroyingAFocusedChildHidesItThenMovesTheFocus)
+{
+    HWND top = TopLevel(L"t", WS_POPUP | WS_VISIBLE);
+    HWND c = Child(top, 1);
+    SetFocus(c);
+    ASSERT_EQ(GetFocus(), c);
+    rec.log.clear();
+    ASSERT_TRUE(DestroyWindow(c));
+    std::vector<std::pair<HWND, UINT>> got;
+    for (auto& p : rec.Pairs())
+        if (p.second != WM_ERASEBKGND && p.second != WM_NCPAINT && p.second != WM_PAINT)
+            got.push_back(p);
+    std::vector<std::pair<HWND, UINT>> expected = {
+        {top, WM_PARENTNOTIFY}, {c, WM_SHOWWINDOW}, {c, WM_WINDOWPOSCHANGING}, {c, WM_WINDOWPOSCHANGED},
+        {c, WM_KILLFOCUS},      {top, WM_SETFOCUS}, {c, WM_DESTROY},           {c, WM_NCDESTROY},
+    };
+    EXPECT_EQ(got, expected);
+    const Received* show = rec.Last(WM_SHOWWINDOW);
+    ASSERT_TRUE(show);
+    EXPECT_EQ(show->wParam, WPARAM(FALSE));
+    EXPECT_EQ(GetFocus(), top);
 }
 
 TEST_F(WindowTest, WmCloseDestroysThroughDefWindowProc)
