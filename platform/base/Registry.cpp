@@ -15,6 +15,7 @@
 // without its terminator, a DWORD of 3 bytes) is kept byte for byte as hex(n).
 #include "platform/base/Registry.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -31,6 +32,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -729,10 +731,56 @@ bool WriteAll(int fd, const std::string& text)
     return true;
 }
 
+// True for "<base>.tmp.<digits>.<digits>", the name Save gives its
+// temporary file (the writer's process id and a counter).
+bool IsTemporaryName(std::string_view name, std::string_view base)
+{
+    if (name.size() <= base.size() + 5 || name.substr(0, base.size()) != base ||
+        name.substr(base.size(), 5) != ".tmp.")
+        return false;
+    std::string_view rest = name.substr(base.size() + 5);
+    size_t dot = rest.find('.');
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dot != std::string_view::npos && digits(rest.substr(0, dot)) && digits(rest.substr(dot + 1));
+}
+
+// A writer killed between creating its temporary file and renaming it over
+// the store leaves the file behind. Every writer holds the file lock for as
+// long as its temporary file exists, so under the lock any file of that name
+// is such a leftover: it is removed when it is a plain file of this account
+// (never through a link, never another account's file).
+void RemoveLeftoverTemporaries(const std::string& file, const std::string& folder)
+{
+    size_t slash = file.rfind('/');
+    std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
+    int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+        return;
+    DIR* dir = fdopendir(dfd);
+    if (!dir) {
+        close(dfd);
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (dirent* e = readdir(dir))
+        if (IsTemporaryName(e->d_name, base))
+            leftovers.emplace_back(e->d_name);
+    for (const std::string& name : leftovers) {
+        struct stat st;
+        if (fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == geteuid())
+            unlinkat(dfd, name.c_str(), 0);
+    }
+    closedir(dir);
+}
+
 // Writes the tree atomically. Caller holds g_mutex and the file lock.
 DWORD Save(Hive& h)
 {
     std::string folder = FolderOf(h.file);
+    RemoveLeftoverTemporaries(h.file, folder);
     static std::atomic<unsigned> counter{0};
     std::string tmp = h.file + ".tmp." + std::to_string(getpid()) + "." + std::to_string(counter++);
     int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, h.mode);

@@ -347,6 +347,44 @@ TEST_F(Registry, EveryChangeIsSavedWholeAndAtOnce)
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "the user's branch is private";
 }
 
+// A writer killed while writing leaves its temporary file beside the store;
+// the next change removes it, and nothing else: not files of other names,
+// not what a link of that name points at.
+TEST_F(Registry, TemporaryFilesOfAKilledWriterAreRemoved)
+{
+    HKEY key = Create(HKEY_CURRENT_USER, L"Software\\Killed");
+    const std::string folder = m_dir + "/config/Tavarro/";
+    pid_t dead = fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0)
+        _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string leftover = "registry.txt.tmp." + std::to_string(dead) + ".0";
+    std::ofstream(folder + leftover) << "[Software\\Half";
+    std::ofstream(folder + "registry.txt.tmp.1.7") << "[Software";
+    const std::string outside = m_dir + "/outside.txt";
+    std::ofstream(outside) << "keep";
+    ASSERT_EQ(symlink(outside.c_str(), (folder + "registry.txt.tmp.2.1").c_str()), 0);
+    const std::vector<std::string> kept = {"notes.txt", "registry.txt.tmp.notes", "registry.txt.tmp.3.4x",
+                                           "other.txt.tmp.5.6"};
+    for (const auto& name : kept)
+        std::ofstream(folder + name) << "x";
+    ASSERT_EQ(mkdir((folder + "registry.txt.tmp.8.9").c_str(), 0700), 0);
+
+    DWORD v = 1;
+    ASSERT_EQ(RegSetValueExW(key, L"V", 0, REG_DWORD, reinterpret_cast<BYTE*>(&v), 4), ERROR_SUCCESS);
+    RegCloseKey(key);
+    struct stat st;
+    EXPECT_NE(lstat((folder + leftover).c_str(), &st), 0);
+    EXPECT_NE(lstat((folder + "registry.txt.tmp.1.7").c_str(), &st), 0);
+    EXPECT_EQ(lstat((folder + "registry.txt.tmp.2.1").c_str(), &st), 0) << "a link is never followed or removed";
+    EXPECT_EQ(ReadFile(outside), "keep");
+    for (const auto& name : kept)
+        EXPECT_EQ(ReadFile(folder + name), "x") << name;
+    EXPECT_EQ(lstat((folder + "registry.txt.tmp.8.9").c_str(), &st), 0);
+    EXPECT_NE(ReadFile(UserFile()).find("\"V\"=dword:00000001"), std::string::npos);
+}
+
 TEST_F(Registry, ACorruptStoreIsReadButNeverOverwritten)
 {
     mkdir((m_dir + "/config").c_str(), 0777);
