@@ -313,8 +313,12 @@ LONG CEdiPPFile::WriteEndDates()
 
 LONG CEdiPPFile::WriteBuyerId()
 {
-    if (!m_numerIdentyfikacyjny || EdiTrimCut(m_numerIdentyfikacyjny->Numer, 0).IsEmpty())
+    if (!m_numerIdentyfikacyjny)
         return 0;
+    // An empty number gives no record; the writer still succeeds, as every
+    // record writer does.
+    if (EdiTrimCut(m_numerIdentyfikacyjny->Numer, 0).IsEmpty())
+        return 1;
     m_out.PoleTekst(m_numerIdentyfikacyjny->Dokument, TRUE);
     m_out.PoleLiczba(m_numerIdentyfikacyjny->Typ, TRUE);
     m_out.PoleTekst(m_numerIdentyfikacyjny->Numer, FALSE);

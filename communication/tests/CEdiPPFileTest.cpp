@@ -629,3 +629,24 @@ TEST(CEdiPPFileWrite, HeaderWithoutSenderIsRefused)
     EXPECT_FALSE(denied.WriteInfo(L"/proc/edi-not-here/x.txt"));
     EXPECT_NE(denied.WriteErrorToHResult(), S_OK);
 }
+
+// A buyer number that is empty after trimming gives no record, and the writer
+// still reports success as every record writer does.
+TEST(CEdiPPFileWrite, EmptyBuyerNumberGivesNoRecordAndSucceeds)
+{
+    const CString path = PathOf("emptybuyer.txt");
+    CEdiPPFile w;
+    FillInfo(w.NewInfo());
+    ASSERT_TRUE(w.WriteInfo(path));
+    w.WriteCardSectionHeader("NUMERYIDENTYFIKACYJNENABYWCOW");
+    w.m_numerIdentyfikacyjny = std::make_unique<EdiNumerIdentyfikacyjny>();
+    w.m_numerIdentyfikacyjny->Dokument = "FS 7/2024";
+    w.m_numerIdentyfikacyjny->Typ = 2;
+    for (const char* number : {"", "   "}) {
+        w.m_numerIdentyfikacyjny->Numer = number;
+        EXPECT_EQ(w.WriteBuyerId(), 1) << '"' << number << '"';
+    }
+    w.EndLine();
+    EXPECT_EQ(w.CloseOutput(), S_OK);
+    EXPECT_EQ(Bytes(path).find("FS 7/2024"), std::string::npos);
+}
