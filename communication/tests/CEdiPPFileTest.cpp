@@ -50,6 +50,14 @@ void FillInfo(InfoEdiPP& info)
     info.NadawcaUnijny = 1;
 }
 
+// Creates PATH with a filled header and starts the card section SECTION.
+void StartCardSection(CEdiPPFile& w, const CString& path, const char* section)
+{
+    FillInfo(w.NewInfo());
+    ASSERT_TRUE(w.WriteInfo(path));
+    w.WriteCardSectionHeader(section);
+}
+
 // A package with cards of every kind and three documents.
 CString WritePackage(const std::string& name)
 {
@@ -347,9 +355,7 @@ TEST(CEdiPPFileRoundTrip, ContractorKindCodesBothWays)
     for (const auto& c : cases) {
         const CString path = PathOf("kinds.txt");
         CEdiPPFile w;
-        FillInfo(w.NewInfo());
-        ASSERT_TRUE(w.WriteInfo(path));
-        w.WriteCardSectionHeader("KONTRAHENCI");
+        StartCardSection(w, path, "KONTRAHENCI");
         w.m_kontrahent = std::make_unique<EdiKontrahent>();
         w.m_kontrahent->Symbol = "K";
         w.m_kontrahent->OdbDet = c.odbDet;
@@ -636,9 +642,7 @@ TEST(CEdiPPFileWrite, EmptyBuyerNumberGivesNoRecordAndSucceeds)
 {
     const CString path = PathOf("emptybuyer.txt");
     CEdiPPFile w;
-    FillInfo(w.NewInfo());
-    ASSERT_TRUE(w.WriteInfo(path));
-    w.WriteCardSectionHeader("NUMERYIDENTYFIKACYJNENABYWCOW");
+    StartCardSection(w, path, "NUMERYIDENTYFIKACYJNENABYWCOW");
     w.m_numerIdentyfikacyjny = std::make_unique<EdiNumerIdentyfikacyjny>();
     w.m_numerIdentyfikacyjny->Dokument = "FS 7/2024";
     w.m_numerIdentyfikacyjny->Typ = 2;
