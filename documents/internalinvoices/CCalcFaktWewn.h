@@ -142,11 +142,18 @@ public:
 protected:
     // One recalculation pass with the given position recomputation.
     void RecalcWith(void (CCalcFaktWewn::*pfnPozycja)());
+    // PositionFromCurrencyValue (true) and PositionFromCurrencyPrice (false).
+    void PositionFromCurrency(bool bOdWartosci);
     // Gross price and gross value from the working net price and net value,
     // the VAT value as their difference.
     void DeriveGrossAndVat();
     // Writes the prices after discount and the three values of the position.
     void WriteAfterDiscount(const _RecordsetPtr& spPoz);
+    // Writes the net price found back and, in the currency ways, the price in
+    // currency converted from it.
+    void WriteNetPrice(CCoDokFaktWewn* pDok, const _RecordsetPtr& spPoz, const _variant_t& vNetto);
+    // Hands the base quantity to the current position's packaging, when it has one.
+    void CarryToPackaging(const _RecordsetPtr& spPoz, const _variant_t& vIloscBazowa);
     // The VAT way fwn_VatTyp of the document's header; -1 when it holds none.
     LONG GetVatTyp(CCoDokFaktWewn* pDok);
 

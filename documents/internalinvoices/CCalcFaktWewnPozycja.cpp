@@ -85,35 +85,18 @@ void CCalcFaktWewn::PositionFromNetPrice()
 
 void CCalcFaktWewn::PositionFromCurrencyValue()
 {
-    if (!m_pDok)
-        return;
-    _RecordsetPtr spPoz = m_pDok->GetRecordsetPtr(kPozycje);
-    const KursPozycji k = CzytajKurs(spPoz);
-    m_vVatProc = Pole(spPoz, L"fwp_VatProc");
-    m_vIlosc = Pole(spPoz, L"fwp_Ilosc");
-    m_vRabat = Pole(spPoz, L"fwp_Rabat");
-    m_vCenaWaluta = Pole(spPoz, L"fwp_CenaWaluta");
-
-    m_vWartWaluta = CyVariantMulRound(m_vCenaWaluta, m_vIlosc, 2);
-    UstawPole(spPoz, L"fwp_WartWaluta", m_vWartWaluta);
-    m_vCenaNetto = NaZlote(m_vCenaWaluta, k);
-    m_vWartNetto = NaZlote(m_vWartWaluta, k);
-    DeriveGrossAndVat();
-    UstawPole(spPoz, L"fwp_CenaNetto", m_vCenaNetto);
-    UstawPole(spPoz, L"fwp_CenaBrutto", m_vCenaBrutto);
-
-    if (m_vRabat != CyZero()) {
-        m_vCenaWaluta = CyApplyDiscountRate(m_vCenaWaluta, m_vRabat, 2);
-        m_vWartWaluta = CyVariantMulRound(m_vCenaWaluta, m_vIlosc, 2);
-        m_vCenaNetto = NaZlote(m_vCenaWaluta, k);
-        m_vWartNetto = NaZlote(m_vWartWaluta, k);
-        DeriveGrossAndVat();
-    }
-
-    WriteAfterDiscount(spPoz);
+    PositionFromCurrency(true);
 }
 
 void CCalcFaktWewn::PositionFromCurrencyPrice()
+{
+    PositionFromCurrency(false);
+}
+
+// Ways 1 and 2 differ in the net value, converted from the value in currency
+// or computed from the converted price, and in what the discount reduces, the
+// price in currency or the net price.
+void CCalcFaktWewn::PositionFromCurrency(bool bOdWartosci)
 {
     if (!m_pDok)
         return;
@@ -127,14 +110,21 @@ void CCalcFaktWewn::PositionFromCurrencyPrice()
     m_vWartWaluta = CyVariantMulRound(m_vCenaWaluta, m_vIlosc, 2);
     UstawPole(spPoz, L"fwp_WartWaluta", m_vWartWaluta);
     m_vCenaNetto = NaZlote(m_vCenaWaluta, k);
-    m_vWartNetto = CyVariantMulRound(m_vIlosc, m_vCenaNetto, 2);
+    m_vWartNetto = bOdWartosci ? NaZlote(m_vWartWaluta, k) : CyVariantMulRound(m_vIlosc, m_vCenaNetto, 2);
     DeriveGrossAndVat();
     UstawPole(spPoz, L"fwp_CenaNetto", m_vCenaNetto);
     UstawPole(spPoz, L"fwp_CenaBrutto", m_vCenaBrutto);
 
     if (m_vRabat != CyZero()) {
-        m_vCenaNetto = CyApplyDiscountRate(m_vCenaNetto, m_vRabat, 2);
-        m_vWartNetto = CyVariantMulRound(m_vIlosc, m_vCenaNetto, 2);
+        if (bOdWartosci) {
+            m_vCenaWaluta = CyApplyDiscountRate(m_vCenaWaluta, m_vRabat, 2);
+            m_vWartWaluta = CyVariantMulRound(m_vCenaWaluta, m_vIlosc, 2);
+            m_vCenaNetto = NaZlote(m_vCenaWaluta, k);
+            m_vWartNetto = NaZlote(m_vWartWaluta, k);
+        } else {
+            m_vCenaNetto = CyApplyDiscountRate(m_vCenaNetto, m_vRabat, 2);
+            m_vWartNetto = CyVariantMulRound(m_vIlosc, m_vCenaNetto, 2);
+        }
         DeriveGrossAndVat();
     }
 

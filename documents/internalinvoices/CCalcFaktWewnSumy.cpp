@@ -9,13 +9,13 @@
 // closes into one VAT row whose net + VAT = gross holds exactly. The rate of a
 // group is the fwp_VatProc of its first position; the rate stored in the VAT
 // row comes from the VAT-rate dictionary.
+#include <initializer_list>
+#include <utility>
+
 #include "documents/foundation/CyVariant.h"
 #include "documents/internalinvoices/CCalcFaktWewn.h"
 #include "documents/internalinvoices/FaktWewnPola.h"
 #include "platform/base/CString.h"
-
-#include <initializer_list>
-#include <utility>
 
 using namespace faktwewn;
 

@@ -86,6 +86,13 @@ void CCalcFaktWewn::SetPackagingQuantity(const _variant_t& vIdOpakowania, const 
     }
 }
 
+void CCalcFaktWewn::CarryToPackaging(const _RecordsetPtr& spPoz, const _variant_t& vIloscBazowa)
+{
+    const _variant_t vIdOpakowania = Pole(spPoz, L"poz_IdOpakowanie");
+    if (JestLiczba(vIdOpakowania))
+        SetPackagingQuantity(vIdOpakowania, vIloscBazowa);
+}
+
 void CCalcFaktWewn::SetQuantityToAvailable()
 {
     if (!m_pDok)
@@ -100,9 +107,7 @@ void CCalcFaktWewn::SetQuantityToAvailable()
     _RecordsetPtr spPoz = m_pDok->GetRecordsetPtr(kPozycje);
     UstawPole(spPoz, L"fwp_Ilosc", vNowa);
     // The packaging takes the quantity in base units, as SetQuantity gives it.
-    const _variant_t vIdOpakowania = Pole(spPoz, L"poz_IdOpakowanie");
-    if (JestLiczba(vIdOpakowania))
-        SetPackagingQuantity(vIdOpakowania, CyVariantMulRound(vNowa, vPrzelicznik, 3));
+    CarryToPackaging(spPoz, CyVariantMulRound(vNowa, vPrzelicznik, 3));
 }
 
 void CCalcFaktWewn::SetQuantity(const _variant_t& vIlosc)
@@ -113,9 +118,7 @@ void CCalcFaktWewn::SetQuantity(const _variant_t& vIlosc)
     const _variant_t vIloscBazowa = CyVariantMulRound(vIlosc, vPrzelicznik, 3);
     _RecordsetPtr spPoz = m_pDok->GetRecordsetPtr(kPozycje);
     UstawPole(spPoz, L"fwp_Ilosc", vIlosc);
-    const _variant_t vIdOpakowania = Pole(spPoz, L"poz_IdOpakowanie");
-    if (JestLiczba(vIdOpakowania))
-        SetPackagingQuantity(vIdOpakowania, vIloscBazowa);
+    CarryToPackaging(spPoz, vIloscBazowa);
 }
 
 void CCalcFaktWewn::SetUnit(CCoDokFaktWewn* pDok, const _variant_t& vJm, const _variant_t& vPrzelicznik)
@@ -143,9 +146,7 @@ void CCalcFaktWewn::ChangeUnit(const _variant_t& vJm, const _variant_t& vPrzelic
     UstawPole(spPoz, L"fwp_CenaWaluta",
               CyVariantMulRoundDiv(Pole(spPoz, L"fwp_CenaWaluta"), vPrzelicznik, vStary, 2));
     UstawPole(spPoz, L"fwp_Jm", vJm);
-    const _variant_t vIdOpakowania = Pole(spPoz, L"poz_IdOpakowanie");
-    if (JestLiczba(vIdOpakowania))
-        SetPackagingQuantity(vIdOpakowania, vIloscBazowa);
+    CarryToPackaging(spPoz, vIloscBazowa);
 }
 
 void CCalcFaktWewn::RenumberPositions(CCoDokFaktWewn* pDok, LONG nSkip)

@@ -61,13 +61,39 @@ _variant_t CenaZWartosciZeZnakiem(const _RecordsetPtr& spPoz, const wchar_t* psz
     return CyVariantDivRound(Pole(spPoz, pszWartosc), vIlosc, 4);
 }
 
-// 100 x (list price - implied price) / divisor as a scaled quotient.
-_variant_t Rabat(const _variant_t& vCenaNetto, const _variant_t& vImplied, const _variant_t& vDzielnik, int places)
+// fwp_Rabat := 100 x (list price - implied net price after discount) / list
+// price as a scaled quotient. Implied by a value: to 2 places, a zero list
+// price divides by 1; implied by a price after discount: to 4 places, a zero
+// list price gives 0.
+void ZapiszRabat(const _RecordsetPtr& spPoz, const _variant_t& vImplied, bool bZWartosci)
 {
-    return CyVariantMulRoundDiv(CyHundred(), CyVariantVur(vCenaNetto, vImplied), vDzielnik, places);
+    const _variant_t vCenaNetto = Pole(spPoz, L"fwp_CenaNetto");
+    const _variant_t vRoznica = CyVariantVur(vCenaNetto, vImplied);
+    _variant_t vRabat;
+    if (bZWartosci)
+        vRabat = CyVariantMulRoundDiv(CyHundred(), vRoznica, CyVariantIsZero(vCenaNetto) ? CyOne() : vCenaNetto, 2);
+    else if (CyVariantIsZero(vCenaNetto))
+        vRabat = CyZero();
+    else
+        vRabat = CyVariantMulRoundDiv(CyHundred(), vRoznica, vCenaNetto, 4);
+    UstawPole(spPoz, L"fwp_Rabat", vRabat);
+}
+
+// The quantity a value stands for at a price, to 3 places; 0 at a zero price.
+_variant_t IloscZWartosci(const _variant_t& vWartosc, const _variant_t& vCena)
+{
+    return CyVariantIsZero(vCena) ? CyZero() : CyVariantDivRound(vWartosc, vCena, 3);
 }
 
 } // namespace
+
+void CCalcFaktWewn::WriteNetPrice(CCoDokFaktWewn* pDok, const _RecordsetPtr& spPoz, const _variant_t& vNetto)
+{
+    UstawPole(spPoz, L"fwp_CenaNetto", vNetto);
+    const LONG nVatTyp = GetVatTyp(pDok);
+    if (nVatTyp == 1 || nVatTyp == 2)
+        UstawPole(spPoz, L"fwp_CenaWaluta", Przelicz(spPoz, vNetto, false));
+}
 
 // ---- prices
 
@@ -76,10 +102,7 @@ void CCalcFaktWewn::PriceFromGrossPrice(CCoDokFaktWewn* pDok)
     Bind(pDok);
     _RecordsetPtr spPoz = pDok->GetRecordsetPtr(kPozycje);
     const _variant_t vNetto = CyRemoveRate(Pole(spPoz, L"fwp_CenaBrutto"), Pole(spPoz, L"fwp_VatProc"), 2);
-    UstawPole(spPoz, L"fwp_CenaNetto", vNetto);
-    const LONG nVatTyp = GetVatTyp(pDok);
-    if (nVatTyp == 1 || nVatTyp == 2)
-        UstawPole(spPoz, L"fwp_CenaWaluta", Przelicz(spPoz, vNetto, false));
+    WriteNetPrice(pDok, spPoz, vNetto);
 }
 
 void CCalcFaktWewn::CurrencyPriceFromNetPrice(CCoDokFaktWewn* pDok)
@@ -97,10 +120,7 @@ void CCalcFaktWewn::PriceFromGrossValue(CCoDokFaktWewn* pDok)
     _RecordsetPtr spPoz = pDok->GetRecordsetPtr(kPozycje);
     const _variant_t vBrutto = BezRabatu(spPoz, CenaZWartosci(spPoz, L"fwp_WartBrutto", L"fwp_CenaBrutto"));
     const _variant_t vNetto = CyRemoveRate(vBrutto, Pole(spPoz, L"fwp_VatProc"), 2);
-    UstawPole(spPoz, L"fwp_CenaNetto", vNetto);
-    const LONG nVatTyp = GetVatTyp(pDok);
-    if (nVatTyp == 1 || nVatTyp == 2)
-        UstawPole(spPoz, L"fwp_CenaWaluta", Przelicz(spPoz, vNetto, false));
+    WriteNetPrice(pDok, spPoz, vNetto);
 }
 
 void CCalcFaktWewn::PriceFromNetValue(CCoDokFaktWewn* pDok)
@@ -109,10 +129,7 @@ void CCalcFaktWewn::PriceFromNetValue(CCoDokFaktWewn* pDok)
     _RecordsetPtr spPoz = pDok->GetRecordsetPtr(kPozycje);
     _variant_t vNetto = BezRabatu(spPoz, CenaZWartosci(spPoz, L"fwp_WartNetto", L"fwp_CenaNetto"));
     CyVariantRound(vNetto, 2);
-    UstawPole(spPoz, L"fwp_CenaNetto", vNetto);
-    const LONG nVatTyp = GetVatTyp(pDok);
-    if (nVatTyp == 1 || nVatTyp == 2)
-        UstawPole(spPoz, L"fwp_CenaWaluta", Przelicz(spPoz, vNetto, false));
+    WriteNetPrice(pDok, spPoz, vNetto);
 }
 
 void CCalcFaktWewn::NetPriceFromCurrencyPrice(CCoDokFaktWewn* pDok)
@@ -143,7 +160,7 @@ void CCalcFaktWewn::QuantityFromGrossValue(CCoDokFaktWewn* pDok)
     const _variant_t vWartNetto = CyRemoveRate(Pole(spPoz, L"fwp_WartBrutto"), Pole(spPoz, L"fwp_VatProc"), 2);
     const _variant_t vCena = ZRabatem(spPoz, Pole(spPoz, L"fwp_CenaNetto"));
     if (!CyVariantIsZero(vCena))
-        BindAndSetQuantity(pDok, CyVariantDivRound(vWartNetto, vCena, 3));
+        BindAndSetQuantity(pDok, IloscZWartosci(vWartNetto, vCena));
 }
 
 void CCalcFaktWewn::QuantityFromNetValue(CCoDokFaktWewn* pDok)
@@ -151,19 +168,14 @@ void CCalcFaktWewn::QuantityFromNetValue(CCoDokFaktWewn* pDok)
     Bind(pDok);
     _RecordsetPtr spPoz = pDok->GetRecordsetPtr(kPozycje);
     const _variant_t vCena = ZRabatem(spPoz, Pole(spPoz, L"fwp_CenaNetto"));
-    const _variant_t vIlosc =
-        CyVariantIsZero(vCena) ? CyZero() : CyVariantDivRound(Pole(spPoz, L"fwp_WartNetto"), vCena, 3);
-    BindAndSetQuantity(pDok, vIlosc);
+    BindAndSetQuantity(pDok, IloscZWartosci(Pole(spPoz, L"fwp_WartNetto"), vCena));
 }
 
 void CCalcFaktWewn::QuantityFromCurrencyValue(CCoDokFaktWewn* pDok)
 {
     Bind(pDok);
     _RecordsetPtr spPoz = pDok->GetRecordsetPtr(kPozycje);
-    const _variant_t vCena = Pole(spPoz, L"fwp_CenaWaluta");
-    const _variant_t vIlosc =
-        CyVariantIsZero(vCena) ? CyZero() : CyVariantDivRound(Pole(spPoz, L"fwp_WartWaluta"), vCena, 3);
-    BindAndSetQuantity(pDok, vIlosc);
+    BindAndSetQuantity(pDok, IloscZWartosci(Pole(spPoz, L"fwp_WartWaluta"), Pole(spPoz, L"fwp_CenaWaluta")));
 }
 
 // ---- discounts (the list net price fwp_CenaNetto stays)
@@ -173,37 +185,24 @@ void CCalcFaktWewn::DiscountFromGrossValue(CCoDokFaktWewn* pDok)
     Bind(pDok);
     _RecordsetPtr spPoz = pDok->GetRecordsetPtr(kPozycje);
     const _variant_t vBrutto = CenaZWartosciZeZnakiem(spPoz, L"fwp_WartBrutto", L"fwp_CenaBrutto");
-    const _variant_t vImplied = CyRemoveRate(vBrutto, Pole(spPoz, L"fwp_VatProc"), 2);
-    const _variant_t vCenaNetto = Pole(spPoz, L"fwp_CenaNetto");
-    UstawPole(spPoz, L"fwp_Rabat",
-              Rabat(vCenaNetto, vImplied, CyVariantIsZero(vCenaNetto) ? CyOne() : vCenaNetto, 2));
+    ZapiszRabat(spPoz, CyRemoveRate(vBrutto, Pole(spPoz, L"fwp_VatProc"), 2), true);
 }
 
 void CCalcFaktWewn::DiscountFromNetValue(CCoDokFaktWewn* pDok)
 {
     Bind(pDok);
     _RecordsetPtr spPoz = pDok->GetRecordsetPtr(kPozycje);
-    const _variant_t vImplied = CenaZWartosciZeZnakiem(spPoz, L"fwp_WartNetto", L"fwp_CenaNetto");
-    const _variant_t vCenaNetto = Pole(spPoz, L"fwp_CenaNetto");
-    UstawPole(spPoz, L"fwp_Rabat",
-              Rabat(vCenaNetto, vImplied, CyVariantIsZero(vCenaNetto) ? CyOne() : vCenaNetto, 2));
+    ZapiszRabat(spPoz, CenaZWartosciZeZnakiem(spPoz, L"fwp_WartNetto", L"fwp_CenaNetto"), true);
 }
 
 void CCalcFaktWewn::DiscountFromGrossPriceAfterDiscount(CCoDokFaktWewn* pDok)
 {
     _RecordsetPtr spPoz = pDok->GetRecordsetPtr(kPozycje);
-    const _variant_t vImplied =
-        CyRemoveRate(Pole(spPoz, L"poz_CenaBruttoPoRabacie"), Pole(spPoz, L"fwp_VatProc"), 4);
-    const _variant_t vCenaNetto = Pole(spPoz, L"fwp_CenaNetto");
-    UstawPole(spPoz, L"fwp_Rabat",
-              CyVariantIsZero(vCenaNetto) ? CyZero() : Rabat(vCenaNetto, vImplied, vCenaNetto, 4));
+    ZapiszRabat(spPoz, CyRemoveRate(Pole(spPoz, L"poz_CenaBruttoPoRabacie"), Pole(spPoz, L"fwp_VatProc"), 4), false);
 }
 
 void CCalcFaktWewn::DiscountFromNetPriceAfterDiscount(CCoDokFaktWewn* pDok)
 {
     _RecordsetPtr spPoz = pDok->GetRecordsetPtr(kPozycje);
-    const _variant_t vImplied = Pole(spPoz, L"poz_CenaNettoPoRabacie");
-    const _variant_t vCenaNetto = Pole(spPoz, L"fwp_CenaNetto");
-    UstawPole(spPoz, L"fwp_Rabat",
-              CyVariantIsZero(vCenaNetto) ? CyZero() : Rabat(vCenaNetto, vImplied, vCenaNetto, 4));
+    ZapiszRabat(spPoz, Pole(spPoz, L"poz_CenaNettoPoRabacie"), false);
 }

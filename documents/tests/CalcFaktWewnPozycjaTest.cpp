@@ -246,6 +246,25 @@ TEST(CalcFaktWewn, PositionFromCurrencyValueAndPrice)
     }
 }
 
+TEST(CalcFaktWewn, DiscountStepRunsForEveryDiscountButCurrencyZero)
+{
+    // A NULL discount is not currency zero: the step runs with no discount and
+    // rounds the net price to 2 places; currency zero leaves it as it is.
+    struct Case {
+        _variant_t rabat;
+        const char* nettoPoRabacie;
+    };
+    const Case cases[] = {{Null(), "10.1200"}, {Cy("0"), "10.1234"}};
+    for (const Case& c : cases) {
+        FakeDokFaktWewn doc;
+        doc.AddPosition({{L"fwp_CenaNetto", Cy("10.1234")}, {L"fwp_Ilosc", Cy("1")}, {L"fwp_Rabat", c.rabat}});
+        CCalcFaktWewn engine;
+        engine.Bind(&doc);
+        engine.PositionFromNetPrice();
+        EXPECT_EQ(c.nettoPoRabacie, Kw(doc.Pozycja(L"poz_CenaNettoPoRabacie"))) << Kw(c.rabat);
+    }
+}
+
 TEST(CalcFaktWewn, PositionRecomputationNeedsABoundDocument)
 {
     FakeDokFaktWewn doc;

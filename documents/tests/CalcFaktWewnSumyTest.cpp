@@ -84,7 +84,7 @@ TEST(CalcFaktWewnSumy, OneVatRowPerRateFromTheSummedNetValues)
     EXPECT_EQ((std::vector<std::string>{"23.0000", "8.0000", "0.0000"}), doc.Kolumna(2, L"fwv_VatProc"));
     EXPECT_EQ((std::vector<std::string>{"1.0000", "2.0000", "4.0000"}), doc.Kolumna(2, L"vat_Pozycja"));
     doc.GetRecordsetPtr(2)->MoveFirst();
-    EXPECT_EQ(std::wstring(L"23%"), fwtest::Tekst(doc.GetRecordsetPtr(2)->GetFields()->GetItem(L"vat_Nazwa")->GetValue()));
+    EXPECT_EQ(L"23%", fwtest::Tekst(doc.GetRecordsetPtr(2)->GetFields()->GetItem(L"vat_Nazwa")->GetValue()));
     EXPECT_EQ(L"Open: SELECT vat_Nazwa, vat_Symbol, vat_Stawka, vat_Pozycja FROM sl_StawkaVat WHERE vat_id = 1",
               doc.queries.log.front());
     EXPECT_EQ(3, doc.queries.CountOf(L"Open"));
@@ -95,7 +95,7 @@ TEST(CalcFaktWewnSumy, OneVatRowPerRateFromTheSummedNetValues)
     EXPECT_EQ("130.0200", Kw(engine.GetSumaNetto()));
 
     // The positions keep their sort and are numbered in the order of fwp_Lp.
-    EXPECT_EQ(std::wstring(L"fwp_Id DESC"), std::wstring(static_cast<const wchar_t*>(doc.GetRecordsetPtr(1)->GetSort())));
+    EXPECT_EQ(L"fwp_Id DESC", doc.Sort(1));
     EXPECT_EQ((std::vector<std::string>{"2.0000", "4.0000", "1.0000", "3.0000"}), doc.Kolumna(1, L"fwp_Lp"));
     EXPECT_EQ((std::vector<std::string>{"12.3100", "10.0000", "12.3100", "108.0000"}),
               doc.Kolumna(1, L"fwp_WartBrutto"));
@@ -225,7 +225,7 @@ TEST(CalcFaktWewnSumy, UnknownRateFailsTheRecalculationWithoutAPendingRow)
     EXPECT_EQ(E_FAIL, ErrorOf([&] { engine.Recalculate(&doc); }));
     EXPECT_EQ(0, doc.GetRecordsetPtr(2)->GetRecordCount());
     // The positions stay sorted by rate, as the pass left them.
-    EXPECT_EQ(std::wstring(L"fwp_VatId"), std::wstring(static_cast<const wchar_t*>(doc.GetRecordsetPtr(1)->GetSort())));
+    EXPECT_EQ(L"fwp_VatId", doc.Sort(1));
 }
 
 TEST(CalcFaktWewnSumy, EveryVatWayGroupsItsPositions)

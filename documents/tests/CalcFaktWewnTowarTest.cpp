@@ -227,9 +227,15 @@ TEST(CalcFaktWewnTowar, RenumberPositions)
 
     doc.GetRecordsetPtr(1)->PutSort(L"fwp_Id DESC");
     engine.RenumberPositions(&doc, 0);
-    EXPECT_EQ(std::wstring(L"fwp_Id DESC"),
-              std::wstring(static_cast<const wchar_t*>(doc.GetRecordsetPtr(1)->GetSort())));
+    EXPECT_EQ(L"fwp_Id DESC", doc.Sort(1));
     EXPECT_EQ((std::vector<std::string>{"2.0000", "1.0000", "3.0000"}), doc.Kolumna(1, L"fwp_Lp"));
+
+    // Numbers that grow past the rows still to come: each row is numbered once.
+    FakeDokFaktWewn zera;
+    for (int id : {1, 2, 3, 4})
+        zera.AddPosition({{L"fwp_Id", id}, {L"fwp_Lp", id == 4 ? -5 : 0}});
+    engine.RenumberPositions(&zera, 0);
+    EXPECT_EQ((std::vector<std::string>{"2.0000", "3.0000", "4.0000", "1.0000"}), zera.Kolumna(1, L"fwp_Lp"));
 }
 
 TEST(RabatDomyslny, DefaultDiscountsOfContractorsAndGoods)

@@ -392,4 +392,11 @@ std::vector<std::string> FakeDokFaktWewn::Kolumna(LONG nDataSet, const wchar_t* 
     return out;
 }
 
+std::wstring FakeDokFaktWewn::Sort(LONG nDataSet)
+{
+    const _bstr_t sort = m_rs[nDataSet]->GetSort();
+    const wchar_t* text = static_cast<const wchar_t*>(sort);
+    return text ? text : L"";
+}
+
 } // namespace fwtest

@@ -89,6 +89,8 @@ public:
     // The values of a position field from the first row to the last (the
     // cursor ends past the last row), as Kw texts.
     std::vector<std::string> Kolumna(LONG nDataSet, const wchar_t* pszName);
+    // The Sort text of a data set.
+    std::wstring Sort(LONG nDataSet);
 
     FakeQueries queries;
     // Parameter values by type and column.
