@@ -40,6 +40,8 @@ public:
     virtual void SetVisualStyle(TAV_VISUAL_STYLE nStyle);
     virtual void OnNcDestroy();
     virtual void OnSetOwner(HWND hOwner);
+    // Whether the hook deletes itself when unhooked or when its window goes.
+    void SetAutoDelete(BOOL bAutoDelete) { m_bAutoDelete = bAutoDelete; }
 
     // The current message (the library's last-message record) passed down the chain.
     LRESULT Default();

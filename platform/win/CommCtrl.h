@@ -869,6 +869,26 @@ inline INT_PTR PropertySheet(LPCPROPSHEETHEADERW h) { return PropertySheetW(h); 
 #define PropSheet_IndexToPage(d, i) reinterpret_cast<HPROPSHEETPAGE>(SendMessageW(d, PSM_INDEXTOPAGE, static_cast<WPARAM>(i), 0))
 #define PropSheet_QuerySiblings(d, w, l) SendMessageW(d, PSM_QUERYSIBLINGS, w, l)
 
+// Date-time picker messages (the exchange functions send them to any control
+// of that kind) and their result codes.
+#define DTM_FIRST 0x1000
+#define DTM_GETSYSTEMTIME (DTM_FIRST + 1)
+#define DTM_SETSYSTEMTIME (DTM_FIRST + 2)
+#define DTM_GETRANGE (DTM_FIRST + 3)
+#define DTM_SETRANGE (DTM_FIRST + 4)
+#define GDT_ERROR -1
+#define GDT_VALID 0
+#define GDT_NONE 1
+
+// Track bar messages.
+#define TBM_GETPOS (WM_USER)
+#define TBM_GETRANGEMIN (WM_USER + 1)
+#define TBM_GETRANGEMAX (WM_USER + 2)
+#define TBM_SETPOS (WM_USER + 5)
+#define TBM_SETRANGE (WM_USER + 6)
+#define TBM_SETRANGEMIN (WM_USER + 7)
+#define TBM_SETRANGEMAX (WM_USER + 8)
+
 namespace tqx {
 
 // The state a sheet shows to a user, for tests: the enabled and visible
