@@ -116,3 +116,65 @@ void CVisualStylesXP::SetThemeAppProperties(DWORD flags)
     if (p && GetObjectA().IsLoaded())
         reinterpret_cast<void (*)(DWORD)>(p)(flags);
 }
+
+#define TQX_THEME_HR(name, params, args) \
+    HRESULT CVisualStylesXP::name params { return Call<HRESULT>(#name, E_FAIL, TQX_UNPAREN args); }
+#define TQX_UNPAREN(...) __VA_ARGS__
+
+TQX_THEME_HR(DrawThemeBackground, (void* t, HDC d, int p, int s, const RECT* r, const RECT* c), (t, d, p, s, r, c))
+TQX_THEME_HR(DrawThemeText,
+             (void* t, HDC d, int p, int s, const wchar_t* x, int n, DWORD f, DWORD f2, const RECT* r),
+             (t, d, p, s, x, n, f, f2, r))
+TQX_THEME_HR(GetThemeBackgroundContentRect, (void* t, HDC d, int p, int s, const RECT* b, RECT* c), (t, d, p, s, b, c))
+TQX_THEME_HR(GetThemeBackgroundExtent, (void* t, HDC d, int p, int s, const RECT* c, RECT* e), (t, d, p, s, c, e))
+TQX_THEME_HR(GetThemePartSize, (void* t, HDC d, int p, int s, RECT* r, int z, SIZE* sz), (t, d, p, s, r, z, sz))
+TQX_THEME_HR(GetThemeTextExtent,
+             (void* t, HDC d, int p, int s, const wchar_t* x, int n, DWORD f, const RECT* b, RECT* e),
+             (t, d, p, s, x, n, f, b, e))
+TQX_THEME_HR(GetThemeTextMetrics, (void* t, HDC d, int p, int s, TEXTMETRICA* m), (t, d, p, s, m))
+TQX_THEME_HR(GetThemeBackgroundRegion, (void* t, HDC d, int p, int s, const RECT* r, HRGN* g), (t, d, p, s, r, g))
+TQX_THEME_HR(HitTestThemeBackground,
+             (void* t, HDC d, int p, int s, DWORD o, const RECT* r, HRGN g, POINT pt, WORD* c),
+             (t, d, p, s, o, r, g, pt, c))
+TQX_THEME_HR(DrawThemeEdge, (void* t, HDC d, int p, int s, const RECT* r, UINT e, UINT f, RECT* c),
+             (t, d, p, s, r, e, f, c))
+TQX_THEME_HR(DrawThemeIcon, (void* t, HDC d, int p, int s, const RECT* r, HIMAGELIST i, int n), (t, d, p, s, r, i, n))
+TQX_THEME_HR(GetThemeColor, (void* t, int p, int s, int q, COLORREF* c), (t, p, s, q, c))
+TQX_THEME_HR(GetThemeMetric, (void* t, HDC d, int p, int s, int q, int* v), (t, d, p, s, q, v))
+TQX_THEME_HR(GetThemeString, (void* t, int p, int s, int q, wchar_t* b, int n), (t, p, s, q, b, n))
+TQX_THEME_HR(GetThemeBool, (void* t, int p, int s, int q, BOOL* v), (t, p, s, q, v))
+TQX_THEME_HR(GetThemeInt, (void* t, int p, int s, int q, int* v), (t, p, s, q, v))
+TQX_THEME_HR(GetThemeEnumValue, (void* t, int p, int s, int q, int* v), (t, p, s, q, v))
+TQX_THEME_HR(GetThemePosition, (void* t, int p, int s, int q, POINT* v), (t, p, s, q, v))
+TQX_THEME_HR(GetThemeFont, (void* t, HDC d, int p, int s, int q, LOGFONTA* f), (t, d, p, s, q, f))
+TQX_THEME_HR(GetThemeRect, (void* t, int p, int s, int q, RECT* r), (t, p, s, q, r))
+TQX_THEME_HR(GetThemeMargins, (void* t, HDC d, int p, int s, int q, RECT* r, MARGINS* m), (t, d, p, s, q, r, m))
+TQX_THEME_HR(GetThemeIntList, (void* t, int p, int s, int q, INTLIST* l), (t, p, s, q, l))
+TQX_THEME_HR(GetThemePropertyOrigin, (void* t, int p, int s, int q, int* o), (t, p, s, q, o))
+TQX_THEME_HR(SetWindowTheme, (HWND w, const wchar_t* a, const wchar_t* i), (w, a, i))
+TQX_THEME_HR(GetThemeFilename, (void* t, int p, int s, int q, wchar_t* b, int n), (t, p, s, q, b, n))
+TQX_THEME_HR(GetThemeSysFont, (void* t, int i, LOGFONTA* f), (t, i, f))
+TQX_THEME_HR(GetThemeSysString, (void* t, int i, wchar_t* b, int n), (t, i, b, n))
+TQX_THEME_HR(GetThemeSysInt, (void* t, int i, int* v), (t, i, v))
+TQX_THEME_HR(EnableThemeDialogTexture, (HWND w, DWORD f), (w, f))
+TQX_THEME_HR(GetCurrentThemeName, (wchar_t* f, int fn, wchar_t* c, int cn, wchar_t* s, int sn), (f, fn, c, cn, s, sn))
+TQX_THEME_HR(GetThemeDocumentationProperty, (const wchar_t* t, const wchar_t* p, wchar_t* v, int n), (t, p, v, n))
+TQX_THEME_HR(DrawThemeParentBackground, (HWND w, HDC d, RECT* r), (w, d, r))
+TQX_THEME_HR(EnableTheming, (BOOL e), (e))
+
+#undef TQX_THEME_HR
+#undef TQX_UNPAREN
+
+BOOL CVisualStylesXP::IsThemePartDefined(void* t, int p, int s) { return Call<BOOL>("IsThemePartDefined", FALSE, t, p, s); }
+BOOL CVisualStylesXP::IsThemeBackgroundPartiallyTransparent(void* t, int p, int s)
+{
+    return Call<BOOL>("IsThemeBackgroundPartiallyTransparent", FALSE, t, p, s);
+}
+HBRUSH CVisualStylesXP::GetThemeSysColorBrush(void* t, int c)
+{
+    return Call<HBRUSH>("GetThemeSysColorBrush", static_cast<HBRUSH>(nullptr), t, c);
+}
+BOOL CVisualStylesXP::GetThemeSysBool(void* t, int b) { return Call<BOOL>("GetThemeSysBool", FALSE, t, b); }
+int CVisualStylesXP::GetThemeSysSize(void* t, int s) { return Call<int>("GetThemeSysSize", 0, t, s); }
+void* CVisualStylesXP::GetWindowTheme(HWND w) { return Call<void*>("GetWindowTheme", static_cast<void*>(nullptr), w); }
+BOOL CVisualStylesXP::IsThemeDialogTextureEnabled(HWND w) { return Call<BOOL>("IsThemeDialogTextureEnabled", FALSE, w); }

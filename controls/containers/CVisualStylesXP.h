@@ -6,7 +6,21 @@
 #pragma once
 
 #include "controls/VarnexApi.h"
+#include "platform/win/CommCtrl.h"
+#include "platform/win/WinGdi.h"
 #include "platform/win/WinUser.h"
+
+// The theme library's margin and integer-list records.
+struct MARGINS {
+    int cxLeftWidth;
+    int cxRightWidth;
+    int cyTopHeight;
+    int cyBottomHeight;
+};
+struct INTLIST {
+    int iValueCount;
+    int iValues[402];
+};
 
 class VARNEX_API CVisualStylesXP {
 public:
@@ -31,6 +45,58 @@ public:
     static HRESULT CloseThemeData(HANDLE hTheme);
     static DWORD GetThemeAppProperties();
     static void SetThemeAppProperties(DWORD flags);
+
+    static HRESULT DrawThemeBackground(void* hTheme, HDC hdc, int part, int state, const RECT* rect, const RECT* clip);
+    static HRESULT DrawThemeText(void* hTheme, HDC hdc, int part, int state, const wchar_t* text, int count,
+                                 DWORD flags, DWORD flags2, const RECT* rect);
+    static HRESULT GetThemeBackgroundContentRect(void* hTheme, HDC hdc, int part, int state, const RECT* bounding,
+                                                 RECT* content);
+    static HRESULT GetThemeBackgroundExtent(void* hTheme, HDC hdc, int part, int state, const RECT* content,
+                                            RECT* extent);
+    static HRESULT GetThemePartSize(void* hTheme, HDC hdc, int part, int state, RECT* rect, int size, SIZE* psz);
+    static HRESULT GetThemeTextExtent(void* hTheme, HDC hdc, int part, int state, const wchar_t* text, int count,
+                                      DWORD flags, const RECT* bounding, RECT* extent);
+    static HRESULT GetThemeTextMetrics(void* hTheme, HDC hdc, int part, int state, TEXTMETRICA* tm);
+    static HRESULT GetThemeBackgroundRegion(void* hTheme, HDC hdc, int part, int state, const RECT* rect, HRGN* rgn);
+    static HRESULT HitTestThemeBackground(void* hTheme, HDC hdc, int part, int state, DWORD options, const RECT* rect,
+                                          HRGN rgn, POINT pt, WORD* code);
+    static HRESULT DrawThemeEdge(void* hTheme, HDC hdc, int part, int state, const RECT* dest, UINT edge, UINT flags,
+                                 RECT* content);
+    static HRESULT DrawThemeIcon(void* hTheme, HDC hdc, int part, int state, const RECT* rect, HIMAGELIST images,
+                                 int index);
+    static BOOL IsThemePartDefined(void* hTheme, int part, int state);
+    static BOOL IsThemeBackgroundPartiallyTransparent(void* hTheme, int part, int state);
+    static HRESULT GetThemeColor(void* hTheme, int part, int state, int prop, COLORREF* color);
+    static HRESULT GetThemeMetric(void* hTheme, HDC hdc, int part, int state, int prop, int* value);
+    static HRESULT GetThemeString(void* hTheme, int part, int state, int prop, wchar_t* buffer, int count);
+    static HRESULT GetThemeBool(void* hTheme, int part, int state, int prop, BOOL* value);
+    static HRESULT GetThemeInt(void* hTheme, int part, int state, int prop, int* value);
+    static HRESULT GetThemeEnumValue(void* hTheme, int part, int state, int prop, int* value);
+    static HRESULT GetThemePosition(void* hTheme, int part, int state, int prop, POINT* pt);
+    static HRESULT GetThemeFont(void* hTheme, HDC hdc, int part, int state, int prop, LOGFONTA* font);
+    static HRESULT GetThemeRect(void* hTheme, int part, int state, int prop, RECT* rect);
+    static HRESULT GetThemeMargins(void* hTheme, HDC hdc, int part, int state, int prop, RECT* rect, MARGINS* margins);
+    static HRESULT GetThemeIntList(void* hTheme, int part, int state, int prop, INTLIST* list);
+    static HRESULT GetThemePropertyOrigin(void* hTheme, int part, int state, int prop, int* origin);
+    static HRESULT SetWindowTheme(HWND hWnd, const wchar_t* subAppName, const wchar_t* subIdList);
+    static HRESULT GetThemeFilename(void* hTheme, int part, int state, int prop, wchar_t* buffer, int count);
+    static HBRUSH GetThemeSysColorBrush(void* hTheme, int colorId);
+    static BOOL GetThemeSysBool(void* hTheme, int boolId);
+    static int GetThemeSysSize(void* hTheme, int sizeId);
+    static HRESULT GetThemeSysFont(void* hTheme, int fontId, LOGFONTA* font);
+    static HRESULT GetThemeSysString(void* hTheme, int stringId, wchar_t* buffer, int count);
+    static HRESULT GetThemeSysInt(void* hTheme, int intId, int* value);
+    static void* GetWindowTheme(HWND hWnd);
+    static HRESULT EnableThemeDialogTexture(HWND hWnd, DWORD flags);
+    static BOOL IsThemeDialogTextureEnabled(HWND hWnd);
+    static HRESULT GetCurrentThemeName(wchar_t* fileName, int fileCount, wchar_t* colorName, int colorCount,
+                                       wchar_t* sizeName, int sizeCount);
+    static HRESULT GetThemeDocumentationProperty(const wchar_t* themeName, const wchar_t* propertyName,
+                                                 wchar_t* value, int count);
+    static HRESULT DrawThemeParentBackground(HWND hWnd, HDC hdc, RECT* rect);
+    static HRESULT EnableTheming(BOOL enable);
+
+    CVisualStylesXP& operator=(const CVisualStylesXP& other) = default;
 
 private:
     CVisualStylesXP();

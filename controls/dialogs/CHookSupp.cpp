@@ -6,6 +6,9 @@
 #include "controls/containers/CVisualStylesXP.h"
 #include "controls/containers/ControlSubclassing.h"
 #include "controls/tools/VnxState.h"
+#include "controls/widgets/CButtonSubclass.h"
+#include "controls/widgets/CEditSubclass.h"
+#include "controls/widgets/CInfoBtnImpl.h"
 #include "platform/base/Sync.h"
 #include "platform/win/WinGdi.h"
 
@@ -169,6 +172,10 @@ void CHookSupp::InitDefVurProcMap()
     AddSubclassProc("SysHeader32", &VnxSubclassHeader);
     AddSubclassProc("ToolbarWindow32", &VnxSubclassToolbar);
     AddSubclassProc("msctls_statusbar32", &VnxSubclassStatusbar);
+    AddSubclassProc("Button", &VnxSubclassButton);
+    // Combo boxes carry the information mark; their own hook comes with the
+    // combo-box controls.
+    AddSubclassProc("ComboBox", &VnxSubclassCombo);
 }
 
 void CHookSupp::InitQxAXDefVurProcMap()
@@ -280,7 +287,14 @@ void CHeaderSubclass::SetVisualStyle(TAV_VISUAL_STYLE nStyle)
         SetWindowLongW(m_hWnd, GWL_STYLE, GetWindowLongW(m_hWnd, GWL_STYLE) & ~static_cast<LONG>(kHeaderButtons));
 }
 
-void VnxSubclassEdit(HWND hWnd, LPCREATESTRUCT) { (new CDefBorderVSSubclass)->HookWindow(hWnd); }
+void VnxSubclassEdit(HWND hWnd, LPCREATESTRUCT)
+{
+    (new CDefBorderVSSubclass)->HookWindow(hWnd);
+    (new CEditSubclass)->HookWindow(hWnd);
+    (new CInfoBtnImpl)->HookWindow(hWnd);
+}
+
+void VnxSubclassCombo(HWND hWnd, LPCREATESTRUCT) { (new CInfoBtnImpl)->HookWindow(hWnd); }
 void VnxSubclassHeader(HWND hWnd, LPCREATESTRUCT) { (new CHeaderSubclass)->HookWindow(hWnd); }
 
 void VnxSubclassHotkey(HWND hWnd, LPCREATESTRUCT)

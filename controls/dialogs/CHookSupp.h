@@ -67,5 +67,6 @@ public:
 
 // Subclass procedures of edits, headers and hot-key controls.
 VARNEX_API void VnxSubclassEdit(HWND hWnd, LPCREATESTRUCT lpcs);
+VARNEX_API void VnxSubclassCombo(HWND hWnd, LPCREATESTRUCT lpcs);
 VARNEX_API void VnxSubclassHeader(HWND hWnd, LPCREATESTRUCT lpcs);
 VARNEX_API void VnxSubclassHotkey(HWND hWnd, LPCREATESTRUCT lpcs);

@@ -30,6 +30,16 @@ void SetWindowTextU8(HWND hWnd, const char* text)
         SetWindowTextW(hWnd, Wide(text).c_str());
 }
 
+void TruncateUtf8(std::string& text, size_t maxBytes)
+{
+    while (text.size() > maxBytes) {
+        size_t i = text.size() - 1;
+        while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            --i;
+        text.resize(i);
+    }
+}
+
 int CharCount(const char* text) { return text ? static_cast<int>(tqx::Utf8ToWide(text).size()) : 0; }
 
 LONG VariantToInt(const VARIANT& v, LONG def)

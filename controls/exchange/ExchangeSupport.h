@@ -22,6 +22,8 @@ CStringA Narrow(const std::wstring& text);
 // The window's text; with maxChars >= 0 at most that many characters.
 CStringA WindowTextA(HWND hWnd, int maxChars = -1);
 void SetWindowTextU8(HWND hWnd, const char* text);
+// Cuts UTF-8 text to at most maxBytes bytes, at a character boundary.
+void TruncateUtf8(std::string& text, size_t maxBytes);
 // Number of characters of UTF-8 text.
 int CharCount(const char* text);
 

@@ -409,13 +409,7 @@ void DSX_Text(CFlgDataExchange& dx, int nId, char* pBuffer, int nSize)
     // Whole characters only: at most nSize - 1 bytes of UTF-8.
     const CStringA text = WindowTextA(dx.GetCtrl(nId), nSize - 1);
     std::string s(text.GetString());
-    while (static_cast<int>(s.size()) > nSize - 1) {
-        s.pop_back();
-        while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80)
-            s.pop_back();
-        if (!s.empty() && (static_cast<unsigned char>(s.back()) & 0x80))
-            s.pop_back();
-    }
+    varnex::TruncateUtf8(s, static_cast<size_t>(nSize - 1));
     std::memcpy(pBuffer, s.c_str(), s.size() + 1);
 }
 
