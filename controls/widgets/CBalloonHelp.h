@@ -21,23 +21,23 @@ enum BALLOON_QUADRANT { BQ_TOPRIGHT = 0, BQ_TOPLEFT = 1, BQ_BOTTOMRIGHT = 2, BQ_
 class VARNEX_API CBalloonHelp : public CWnd {
     DECLARE_DYNAMIC(CBalloonHelp)
 public:
-    static const unsigned int unCLOSE_ON_LBUTTON_UP = 0x0001;
-    static const unsigned int unCLOSE_ON_RBUTTON_UP = 0x0002;
-    static const unsigned int unCLOSE_ON_MOUSE_MOVE = 0x0004;
-    static const unsigned int unCLOSE_ON_KEYPRESS = 0x0008;
-    static const unsigned int unDELETE_THIS_ON_CLOSE = 0x0010;
-    static const unsigned int unSHOW_CLOSE_BUTTON = 0x0020;
-    static const unsigned int unSHOW_INNER_SHADOW = 0x0040;
-    static const unsigned int unSHOW_TOPMOST = 0x0080;
-    static const unsigned int unDISABLE_FADEIN = 0x0100;
-    static const unsigned int unDISABLE_FADEOUT = 0x0200;
-    static const unsigned int unDISABLE_FADE = 0x0300;
-    static const unsigned int unCLOSE_ON_LBUTTON_DOWN = 0x0400;
-    static const unsigned int unCLOSE_ON_RBUTTON_DOWN = 0x0800;
-    static const unsigned int unCLOSE_ON_MOUSE_OUTSIDE_PARENT = 0x1000;
+    static constexpr unsigned int unCLOSE_ON_LBUTTON_UP = 0x0001;
+    static constexpr unsigned int unCLOSE_ON_RBUTTON_UP = 0x0002;
+    static constexpr unsigned int unCLOSE_ON_MOUSE_MOVE = 0x0004;
+    static constexpr unsigned int unCLOSE_ON_KEYPRESS = 0x0008;
+    static constexpr unsigned int unDELETE_THIS_ON_CLOSE = 0x0010;
+    static constexpr unsigned int unSHOW_CLOSE_BUTTON = 0x0020;
+    static constexpr unsigned int unSHOW_INNER_SHADOW = 0x0040;
+    static constexpr unsigned int unSHOW_TOPMOST = 0x0080;
+    static constexpr unsigned int unDISABLE_FADEIN = 0x0100;
+    static constexpr unsigned int unDISABLE_FADEOUT = 0x0200;
+    static constexpr unsigned int unDISABLE_FADE = 0x0300;
+    static constexpr unsigned int unCLOSE_ON_LBUTTON_DOWN = 0x0400;
+    static constexpr unsigned int unCLOSE_ON_RBUTTON_DOWN = 0x0800;
+    static constexpr unsigned int unCLOSE_ON_MOUSE_OUTSIDE_PARENT = 0x1000;
 
-    static const int nTIP_TAIL = 20;
-    static const int nTIP_MARGIN = 8;
+    static constexpr int nTIP_TAIL = 20;
+    static constexpr int nTIP_MARGIN = 8;
 
     enum : UINT_PTR { kTimerFadeIn = 3333, kTimerFadeOut = 3334, kTimerTimeout = 3335, kTimerMouse = 3336 };
 

@@ -22,7 +22,7 @@ namespace tqx::schema {
 // The version of the company schema that these sources describe. Raise it
 // with every change of the schema's sources; it is written into every
 // company database (table tqx_schema_version).
-inline constexpr int32_t kSchemaVersion = 1;
+inline constexpr int32_t kSchemaVersion = 2;
 
 // The name of the template database the tests clone company databases from.
 inline constexpr const char* kTestTemplateName = "tqx_company_template";

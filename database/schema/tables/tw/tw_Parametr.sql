@@ -1,0 +1,25 @@
+-- The goods parameters of the firm: one row; the names and currencies of the ten price levels.
+CREATE TABLE tw_Parametr (
+    twp_Id           int         NOT NULL,
+    twp_NazwaCeny1   varchar(20) NULL,
+    twp_NazwaCeny2   varchar(20) NULL,
+    twp_NazwaCeny3   varchar(20) NULL,
+    twp_NazwaCeny4   varchar(20) NULL,
+    twp_NazwaCeny5   varchar(20) NULL,
+    twp_NazwaCeny6   varchar(20) NULL,
+    twp_NazwaCeny7   varchar(20) NULL,
+    twp_NazwaCeny8   varchar(20) NULL,
+    twp_NazwaCeny9   varchar(20) NULL,
+    twp_NazwaCeny10  varchar(20) NULL,
+    twp_WalutaCeny1  varchar(3)  NULL,
+    twp_WalutaCeny2  varchar(3)  NULL,
+    twp_WalutaCeny3  varchar(3)  NULL,
+    twp_WalutaCeny4  varchar(3)  NULL,
+    twp_WalutaCeny5  varchar(3)  NULL,
+    twp_WalutaCeny6  varchar(3)  NULL,
+    twp_WalutaCeny7  varchar(3)  NULL,
+    twp_WalutaCeny8  varchar(3)  NULL,
+    twp_WalutaCeny9  varchar(3)  NULL,
+    twp_WalutaCeny10 varchar(3)  NULL,
+    CONSTRAINT PK_tw_Parametr PRIMARY KEY (twp_Id)
+)
