@@ -225,8 +225,8 @@ int CB_FillRSItems(CFlgDataExchange& dx, int nId, _RecordsetPtr rs, bool bReset)
             SendMessageW(hBox, CB_RESETCONTENT, 0, 0);
         FieldsPtr fields = rs->GetFields();
         while (!rs->GetadoEOF()) {
-            const _variant_t ident = fields->GetItem(_variant_t(0L))->GetValue();
-            const _variant_t text = fields->GetItem(_variant_t(1L))->GetValue();
+            const _variant_t ident = fields->GetItem(_variant_t(static_cast<LONG>(0)))->GetValue();
+            const _variant_t text = fields->GetItem(_variant_t(static_cast<LONG>(1)))->GetValue();
             if (ident.vt == VT_I4 && text.vt == VT_BSTR)
                 AddWithData(hBox, CB_ADDSTRING, CB_SETITEMDATA, 0, varnex::Narrow(text.bstrVal).GetString(),
                             static_cast<DWORD>(ident.lVal), true);
@@ -327,9 +327,11 @@ int LB_CB_Fill(UINT nReset, UINT nAdd, UINT nSetData, CFlgDataExchange& dx, int 
     SendMessageW(hBox, nReset, 0, 0);
     for (INT_PTR i = 0; i < texts.GetSize(); ++i) {
         const CStringA text = varnex::Narrow(texts[i].GetString());
+        // The identifier is read first: a text without one raises before it is added.
+        const DWORD ident = pIdents ? pIdents->GetAt(i) : 0;
         const LRESULT index = varnex::SendText(hBox, nAdd, 0, text.GetString());
         if (pIdents && index >= 0)
-            SendMessageW(hBox, nSetData, static_cast<WPARAM>(index), static_cast<LPARAM>(pIdents->GetAt(i)));
+            SendMessageW(hBox, nSetData, static_cast<WPARAM>(index), static_cast<LPARAM>(ident));
     }
     return 1;
 }

@@ -278,7 +278,7 @@ int CB_FillLataWyplat(IDispatch* c, CFlgDataExchange& dx, int nId, int bKarta)
         LONG last = VNX_NO_VALUE;
         FieldsPtr fields = rs->GetFields();
         while (!rs->GetadoEOF()) {
-            const LONG year = varnex::VariantToInt(fields->GetItem(_variant_t(0L))->GetValue(), 0);
+            const LONG year = varnex::VariantToInt(fields->GetItem(_variant_t(static_cast<LONG>(0)))->GetValue(), 0);
             char text[16];
             std::snprintf(text, sizeof text, "%d", year);
             varnex::Append(Box::Combo, dx, nId, text, year);

@@ -131,7 +131,7 @@ int CB_FillDistinct(IDispatch* pConnection, IUnknown* pFactorySource, CFlgDataEx
         if (!query)
             return 0;
         FieldsPtr qFields = query->GetFields();
-        FieldPtr f0 = qFields->GetItem(_variant_t(0L)), f1 = qFields->GetItem(_variant_t(1L));
+        FieldPtr f0 = qFields->GetItem(_variant_t(static_cast<LONG>(0))), f1 = qFields->GetItem(_variant_t(static_cast<LONG>(1)));
         _RecordsetPtr merged = NewRecordset();
         merged->PutCursorLocation(adUseClient);
         FieldsPtr mFields = merged->GetFields();
@@ -142,8 +142,8 @@ int CB_FillDistinct(IDispatch* pConnection, IUnknown* pFactorySource, CFlgDataEx
             query->MoveFirst();
             while (!query->GetadoEOF()) {
                 merged->AddNew();
-                mFields->GetItem(_variant_t(0L))->PutValue(f0->GetValue());
-                mFields->GetItem(_variant_t(1L))->PutValue(f1->GetValue());
+                mFields->GetItem(_variant_t(static_cast<LONG>(0)))->PutValue(f0->GetValue());
+                mFields->GetItem(_variant_t(static_cast<LONG>(1)))->PutValue(f1->GetValue());
                 query->MoveNext();
             }
         }
@@ -167,9 +167,9 @@ int CB_FillDistinct(IDispatch* pConnection, IUnknown* pFactorySource, CFlgDataEx
                     }
                     if (!found) {
                         merged->AddNew();
-                        mFields->GetItem(_variant_t(0L))->PutValue(
-                            pszIdExpr ? xFields->GetItem(_variant_t(pszIdExpr))->GetValue() : _variant_t(1L));
-                        mFields->GetItem(_variant_t(1L))->PutValue(text);
+                        mFields->GetItem(_variant_t(static_cast<LONG>(0)))->PutValue(
+                            pszIdExpr ? xFields->GetItem(_variant_t(pszIdExpr))->GetValue() : _variant_t(static_cast<LONG>(1)));
+                        mFields->GetItem(_variant_t(static_cast<LONG>(1)))->PutValue(text);
                     }
                     clone->MoveNext();
                 }

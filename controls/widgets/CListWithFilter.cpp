@@ -183,8 +183,8 @@ void CListFilterCore::DelayedInitControlData()
                 CStringA text;
                 if (m_bUseRsData) {
                     FieldsPtr fields = m_spIteration->GetFields();
-                    data = varnex::VariantToInt(fields->GetItem(_variant_t(0L))->GetValue(), 0);
-                    text = varnex::VariantText(fields->GetItem(_variant_t(1L))->GetValue());
+                    data = varnex::VariantToInt(fields->GetItem(_variant_t(static_cast<LONG>(0)))->GetValue(), 0);
+                    text = varnex::VariantText(fields->GetItem(_variant_t(static_cast<LONG>(1)))->GetValue());
                     AddRow(data, text);
                 } else if (FormattedRow(data, text)) {
                     AddRow(data, text);
@@ -229,9 +229,9 @@ void CListFilterCore::ApplyFilter(LPCSTR pszText)
             }
             FieldsPtr fields = m_spSource->GetFields();
             while (!m_spSource->GetadoEOF()) {
-                const LONG key = varnex::VariantToInt(fields->GetItem(_variant_t(0L))->GetValue(), 0);
+                const LONG key = varnex::VariantToInt(fields->GetItem(_variant_t(static_cast<LONG>(0)))->GetValue(), 0);
                 if (m_bUseRsData) {
-                    AddRow(key, varnex::VariantText(fields->GetItem(_variant_t(1L))->GetValue()));
+                    AddRow(key, varnex::VariantText(fields->GetItem(_variant_t(static_cast<LONG>(1)))->GetValue()));
                 } else {
                     auto it = m_store.find(key);
                     if (it != m_store.end())

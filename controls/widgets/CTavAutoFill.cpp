@@ -62,7 +62,7 @@ int CTavAutoFill::FilterList(const char* pszText)
         m_spRs->MoveFirst();
         FieldsPtr fields = m_spRs->GetFields();
         while (!m_spRs->GetadoEOF()) {
-            const CStringA text = varnex::VariantText(fields->GetItem(_variant_t(1L))->GetValue());
+            const CStringA text = varnex::VariantText(fields->GetItem(_variant_t(static_cast<LONG>(1)))->GetValue());
             std::string lower(text.GetString());
             tqx::ToLowerInPlace(lower);
             if (lower.compare(0, typed.size(), typed) == 0) {
@@ -70,7 +70,7 @@ int CTavAutoFill::FilterList(const char* pszText)
                 if (index >= 0)
                     list.SetItemData(static_cast<int>(index),
                                      static_cast<DWORD_PTR>(static_cast<DWORD>(varnex::VariantToInt(
-                                         fields->GetItem(_variant_t(0L))->GetValue(), 0))));
+                                         fields->GetItem(_variant_t(static_cast<LONG>(0)))->GetValue(), 0))));
             }
             m_spRs->MoveNext();
         }

@@ -596,7 +596,9 @@ void tqx::win::detail::OnInputMessageRead(MSG& m, bool remove, bool* discard)
                       msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
     if (buttonDown) {
         HWND top = TopLevelOf(m.hwnd);
-        if (top && top != GetActiveWindow() && GetCapture() == nullptr) {
+        // A child of the desktop is never activated by a click.
+        const bool desktopChild = top && (GetWindowLongW(top, GWL_STYLE) & WS_CHILD);
+        if (top && !desktopChild && top != GetActiveWindow() && GetCapture() == nullptr) {
             LRESULT r = SendMessageW(m.hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(HTCLIENT, msg));
             if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT || r == 0)
                 SetActiveInternal(top, true);

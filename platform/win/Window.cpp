@@ -680,6 +680,12 @@ static HWND CreateWindowInternal(DWORD exStyle, LPCWSTR className, LPCWSTR windo
     bool messageOnly = parent == HWND_MESSAGE;
     if (messageOnly)
         parent = nullptr;
+    // A child of the desktop (drop-down lists and the like) is a top-level
+    // window in screen coordinates that keeps WS_CHILD: it has no owner and
+    // never becomes the active window.
+    const bool desktopChild = parent == GetDesktopWindow() && (style & WS_CHILD);
+    if (desktopChild)
+        parent = nullptr;
     HWND owner = nullptr;
     if (parent) {
         if (!Find(parent)) {
@@ -690,7 +696,7 @@ static HWND CreateWindowInternal(DWORD exStyle, LPCWSTR className, LPCWSTR windo
             owner = TopLevelOf(parent);
             parent = nullptr;
         }
-    } else if ((style & WS_CHILD) && !messageOnly) {
+    } else if ((style & WS_CHILD) && !messageOnly && !desktopChild) {
         SetLastError(ERROR_TLW_WITH_WSCHILD);
         return nullptr;
     }
@@ -1368,8 +1374,9 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent)
 
 HWND GetDesktopWindow()
 {
-    // The desktop is not a window of ours; a fixed non-null handle stands for it.
-    return reinterpret_cast<HWND>(static_cast<ULONG_PTR>(0x00010010));
+    // The desktop is not a window of ours; a fixed non-null handle stands for
+    // it, on slot 0, which no window is given.
+    return reinterpret_cast<HWND>(static_cast<ULONG_PTR>(0x00010000));
 }
 
 static const std::vector<HWND>* SiblingList(const WindowPtr& w)

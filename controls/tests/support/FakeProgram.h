@@ -50,6 +50,8 @@ public:
     // The frame and the answer of GetFrame.
     IFlgFramePtr frame;
     HRESULT frameResult = E_NOTIMPL;
+    // Answers GetParam (E_NOTIMPL when empty).
+    std::function<HRESULT(ULONG type, IDispatch** ppParam)> getParam;
     // The operator.
     std::wstring operatorName = L"szef";
     HRESULT operatorNameResult = S_OK;
@@ -113,6 +115,14 @@ public:
             frame.AddRef();
         }
         return frameResult;
+    }
+
+    HRESULT GetParam(ULONG nType, IDispatch** ppParam) override
+    {
+        if (!ppParam)
+            return E_POINTER;
+        *ppParam = nullptr;
+        return getParam ? getParam(nType, ppParam) : E_NOTIMPL;
     }
 
     // ---- IFlgLoginInfo

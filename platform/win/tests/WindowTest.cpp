@@ -453,6 +453,35 @@ TEST_F(WindowTest, OwnerOfPopupIsItsParent)
     EXPECT_EQ(GetAncestor(popup, GA_ROOTOWNER), top);
 }
 
+TEST_F(WindowTest, AChildOfTheDesktopIsATopLevelWindowThatIsNeverActivated)
+{
+    HWND top = TopLevel(L"top", WS_POPUP | WS_VISIBLE);
+    SetActiveWindow(top);
+    HWND drop = Child(GetDesktopWindow(), 2001, WS_CHILD, RECT{400, 300, 500, 400});
+    ASSERT_NE(nullptr, drop);
+    EXPECT_EQ(2001, GetDlgCtrlID(drop));
+    EXPECT_EQ(nullptr, GetWindow(drop, GW_OWNER));
+    RECT r{};
+    GetWindowRect(drop, &r);
+    EXPECT_EQ(400, r.left); // screen coordinates
+    EXPECT_EQ(300, r.top);
+    const auto tops = tqx::win::ThreadTopLevelWindows();
+    EXPECT_NE(tops.end(), std::find(tops.begin(), tops.end(), drop));
+
+    ShowWindow(drop, SW_SHOW);
+    tqx::win::SimulateClick(drop, 10, 10);
+    tqx::win::PumpMessages();
+    EXPECT_EQ(top, GetActiveWindow());
+    // Without any parent a child window still cannot be made.
+    EXPECT_EQ(nullptr, Child(nullptr, 1));
+    // No window ever gets the desktop's handle.
+    for (int i = 0; i < 40; ++i) {
+        HWND h = TopLevel(L"n", WS_POPUP);
+        EXPECT_NE(GetDesktopWindow(), h);
+        DestroyWindow(h);
+    }
+}
+
 TEST_F(WindowTest, RectanglesFollowTheFrameStyles)
 {
     struct Case {
