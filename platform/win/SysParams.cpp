@@ -333,7 +333,7 @@ HICON LoadIconOrCursor(HINSTANCE hInstance, LPCWSTR name, bool cursor)
         }
         return Standard(cursor, id);
     }
-    return FromResource(hInstance, name, cursor, IMAGE_ICON);
+    return FromResource(hInstance, name, cursor, cursor ? IMAGE_CURSOR : IMAGE_ICON);
 }
 
 } // namespace

@@ -76,6 +76,7 @@ END
 
 132 BITMAP "images/pasek.png"
 132 ICON "images/pasek.png"
+134 CURSOR "images/pasek.png"
 7 XMLCONFIG "config/uklad.xml"
 )RC";
 
@@ -235,6 +236,10 @@ TEST_F(ResourceFixture, PicturesAndCustomResourcesKeepTheirBytes)
     EXPECT_EQ(std::abs(bm.bmHeight), 15);
     DeleteObject(bmp);
     EXPECT_NE(LoadIconW(TestModule(), MAKEINTRESOURCEW(132)), nullptr);
+    // Cursors are looked up among the cursors, icons among the icons.
+    EXPECT_NE(LoadCursorW(TestModule(), MAKEINTRESOURCEW(134)), nullptr);
+    EXPECT_NE(LoadImageW(TestModule(), MAKEINTRESOURCEW(134), IMAGE_CURSOR, 0, 0, LR_SHARED), nullptr);
+    EXPECT_EQ(LoadIconW(TestModule(), MAKEINTRESOURCEW(134)), nullptr);
     EXPECT_FALSE(tqx::FindImageResource(TestModule(), MAKEINTRESOURCEW(133), IMAGE_BITMAP, info));
 
     HRSRC res = FindResourceW(TestModule(), MAKEINTRESOURCEW(7), L"XMLCONFIG");
