@@ -229,8 +229,13 @@ void CTavListDropWndEx::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT p)
             color = GetSysColor(COLOR_WINDOWTEXT);
         }
         const COLORREF oldColor = SetTextColor(hdc, color);
+        // The placeholder in italics, the typed text upright.
+        CFont& font = m_strFilter.IsEmpty() ? m_fontItalic : m_fontNormal;
+        HGDIOBJ oldFont = font.GetSafeHandle() ? SelectObject(hdc, font.GetSafeHandle()) : nullptr;
         RECT r = p->rcItem;
         DrawTextW(hdc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+        if (oldFont)
+            SelectObject(hdc, oldFont);
         SetTextColor(hdc, oldColor);
         SetBkMode(hdc, oldMode);
         return;

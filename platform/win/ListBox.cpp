@@ -683,6 +683,17 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
         KeyDown(hwnd, s, wParam);
         return 0;
+    case WM_MOUSEWHEEL: {
+        // Three rows a notch, as Windows scrolls by default; the selection stays.
+        const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+        const int last = std::max(0, n - VisibleCount(hwnd, s));
+        const int top = std::clamp(s->top - 3 * notches, 0, last);
+        if (top != s->top) {
+            s->top = top;
+            InvalidateRect(hwnd, nullptr, TRUE);
+        }
+        return 0;
+    }
     case WM_CHAR:
         if (wParam == L' ' && (Style(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)))
             return 0;

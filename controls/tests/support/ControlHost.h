@@ -1,5 +1,6 @@
 // A parent window with child controls made by class, identifier and style,
 // as a dialog holds them, for the tests of exchanges, fillers and controls.
+// It keeps the WM_COMMAND messages its children send it.
 #pragma once
 
 #include <string>
@@ -18,11 +19,12 @@ public:
     {
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = &DefWindowProcW;
+        wc.lpfnWndProc = &Proc;
         wc.lpszClassName = L"VarnexTestHost";
         RegisterClassExW(&wc);
         m_hWnd = CreateWindowExW(0, L"VarnexTestHost", L"host", WS_POPUP | WS_VISIBLE, 100, 100, 600, 400, nullptr,
                                  nullptr, nullptr, nullptr);
+        Commands().clear();
     }
     ~ControlHost()
     {
@@ -80,7 +82,21 @@ public:
         return codes;
     }
 
+    // The wParam of every WM_COMMAND received, oldest first.
+    static std::vector<WPARAM>& Commands()
+    {
+        static std::vector<WPARAM> commands;
+        return commands;
+    }
+
 private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+    {
+        if (msg == WM_COMMAND)
+            Commands().push_back(wParam);
+        return DefWindowProcW(hWnd, msg, wParam, lParam);
+    }
+
     HWND m_hWnd;
 };
 

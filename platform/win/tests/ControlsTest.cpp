@@ -446,6 +446,24 @@ TEST_F(Controls, ListBoxUserSelectionNotifies)
     EXPECT_EQ(SendMessageW(lb, LB_ITEMFROMPOINT, 0, MAKELPARAM(2, r.top + 1)), MAKELRESULT(1, 0));
 }
 
+TEST_F(Controls, ListBoxWheelScrollsThreeRowsANotchWithinTheList)
+{
+    HWND lb = Make(L"ListBox", LBS_NOTIFY, 43, L"", 120, 100);
+    for (int i = 0; i < 20; ++i)
+        SendMessageW(lb, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"wiersz"));
+    SendMessageW(lb, LB_SETCURSEL, 4, 0);
+    SendMessageW(lb, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_EQ(SendMessageW(lb, LB_GETTOPINDEX, 0, 0), 3);
+    SendMessageW(lb, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-10 * WHEEL_DELTA)), 0);
+    RECT rc;
+    GetClientRect(lb, &rc);
+    const int visible = static_cast<int>(rc.bottom / SendMessageW(lb, LB_GETITEMHEIGHT, 0, 0));
+    EXPECT_EQ(SendMessageW(lb, LB_GETTOPINDEX, 0, 0), 20 - visible);
+    SendMessageW(lb, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(10 * WHEEL_DELTA)), 0);
+    EXPECT_EQ(SendMessageW(lb, LB_GETTOPINDEX, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(lb, LB_GETCURSEL, 0, 0), 4);
+}
+
 TEST_F(Controls, ListBoxMultipleAndExtendedSelection)
 {
     HWND multi = Make(L"ListBox", LBS_MULTIPLESEL | LBS_NOTIFY, 43, L"", 120, 200);
