@@ -522,8 +522,19 @@ static WindowPtr FindForRect(HWND hWnd, const RECT* rect)
     return w;
 }
 
+// The desktop's rectangles are the primary screen's.
+static bool DesktopRect(HWND hWnd, LPRECT rect)
+{
+    if (hWnd != GetDesktopWindow() || !rect)
+        return false;
+    *rect = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return true;
+}
+
 BOOL GetWindowRect(HWND hWnd, LPRECT rect)
 {
+    if (DesktopRect(hWnd, rect))
+        return TRUE;
     WindowPtr w = FindForRect(hWnd, rect);
     if (!w)
         return FALSE;
@@ -535,6 +546,8 @@ BOOL GetWindowRect(HWND hWnd, LPRECT rect)
 
 BOOL GetClientRect(HWND hWnd, LPRECT rect)
 {
+    if (DesktopRect(hWnd, rect))
+        return TRUE;
     WindowPtr w = FindForRect(hWnd, rect);
     if (!w)
         return FALSE;

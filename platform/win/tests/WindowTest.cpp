@@ -474,6 +474,12 @@ TEST_F(WindowTest, AChildOfTheDesktopIsATopLevelWindowThatIsNeverActivated)
     EXPECT_EQ(top, GetActiveWindow());
     // Without any parent a child window still cannot be made.
     EXPECT_EQ(nullptr, Child(nullptr, 1));
+    // The desktop's rectangle is the screen's.
+    RECT screen{};
+    EXPECT_TRUE(GetWindowRect(GetDesktopWindow(), &screen));
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), screen.right);
+    EXPECT_TRUE(GetClientRect(GetDesktopWindow(), &screen));
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), screen.bottom);
     // No window ever gets the desktop's handle.
     for (int i = 0; i < 40; ++i) {
         HWND h = TopLevel(L"n", WS_POPUP);
