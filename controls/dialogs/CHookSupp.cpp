@@ -5,6 +5,7 @@
 
 #include "controls/containers/CVisualStylesXP.h"
 #include "controls/containers/ControlSubclassing.h"
+#include "controls/drawing/VnxLibrary.h"
 #include "controls/tools/VnxState.h"
 #include "controls/widgets/CButtonSubclass.h"
 #include "controls/widgets/CEditSubclass.h"
@@ -32,8 +33,6 @@ std::map<std::string, VNX_SUBCLASS_PROC>& ProcMap()
     return map;
 }
 
-HINSTANCE LibraryInstance() { return AfxGetStaticModuleState()->m_hCurrentInstanceHandle; }
-
 struct OwnClass {
     const char* name;
     UINT style;
@@ -46,7 +45,7 @@ void RegisterOwnClass(const OwnClass& c)
     wc.cbSize = sizeof wc;
     wc.style = c.style | CS_GLOBALCLASS;
     wc.lpfnWndProc = &DefWindowProcA;
-    wc.hInstance = LibraryInstance();
+    wc.hInstance = varnex::LibraryInstance();
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = c.background;
     wc.lpszClassName = c.name;
@@ -61,7 +60,7 @@ void RegisterCopy(const char* name, const char* systemClass)
     if (!GetClassInfoExA(nullptr, systemClass, &wc))
         return;
     wc.style |= CS_GLOBALCLASS;
-    wc.hInstance = LibraryInstance();
+    wc.hInstance = varnex::LibraryInstance();
     wc.lpszClassName = name;
     wc.lpszMenuName = nullptr;
     RegisterClassExA(&wc);
@@ -256,7 +255,7 @@ void CHookSupp::InitGrid(UINT /*nGridLineStyle*/)
     for (const auto& c : cells) {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
-        if (!GetClassInfoExA(LibraryInstance(), c[0], &wc))
+        if (!GetClassInfoExA(varnex::LibraryInstance(), c[0], &wc))
             RegisterCopy(c[0], c[1]);
     }
 }
