@@ -1,5 +1,7 @@
 #include "controls/exchange/ExchangeSupport.h"
 
+#include "controls/base/RunningObject.h"
+
 #include "platform/base/CodePage.h"
 #include "platform/com/ComError.h"
 
@@ -104,6 +106,15 @@ bool IsTextField(const FieldPtr& field)
 {
     const DataTypeEnum type = field->GetType();
     return type == adVarWChar || type == adVarChar || type == adChar;
+}
+
+_RecordsetPtr NewRecordset()
+{
+    _Recordset* p = nullptr;
+    HRESULT hr = CreateRunningObject(__uuidof(Recordset), __uuidof(_Recordset), reinterpret_cast<void**>(&p));
+    if (FAILED(hr) && hr != E_NOINTERFACE)
+        _com_issue_error(hr);
+    return _RecordsetPtr(p, false);
 }
 
 } // namespace varnex

@@ -37,6 +37,10 @@ _variant_t IntToVariant(LONG value, VARTYPE vt);
 // A variant's text for a control (NULL and empty give an empty text).
 CStringA VariantText(const VARIANT& v);
 
+// A new recordset object, made and run as the library makes ADO objects; a
+// failure other than a missing interface raises it (null for that one).
+_RecordsetPtr NewRecordset();
+
 // The field of the column; a null recordset raises E_POINTER, an unknown
 // column the recordset's error.
 FieldPtr FieldOf(const _RecordsetPtr& rs, const wchar_t* column);

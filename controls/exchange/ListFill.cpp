@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/base/RunningObject.h"
 #include "controls/containers/CTavRsPosKeeper.h"
 #include "controls/exchange/BoxMessages.h"
 #include "controls/exchange/ExchangeSupport.h"
@@ -69,21 +68,12 @@ DWORD_PTR Payload(const VARIANT& v)
     }
 }
 
-_RecordsetPtr NewRecordset()
-{
-    _Recordset* p = nullptr;
-    HRESULT hr = varnex::CreateRunningObject(__uuidof(Recordset), __uuidof(_Recordset), reinterpret_cast<void**>(&p));
-    if (FAILED(hr) && hr != E_NOINTERFACE)
-        _com_issue_error(hr);
-    return _RecordsetPtr(p, false);
-}
-
 LONG OpenInto(IDispatch* pConnection, _RecordsetPtr& rs, const wchar_t* pszSql, CursorTypeEnum eCursor,
               LockTypeEnum eLock, bool keepErrorInfo)
 {
     try {
         if (!rs)
-            rs = NewRecordset();
+            rs = varnex::NewRecordset();
         if (!pConnection || !rs)
             return E_INVALIDARG;
         rs->PutCursorLocation(adUseClient);
@@ -394,7 +384,7 @@ int QueryFill(bool combo, CFlgDataExchange& dx, int nId, _ConnectionPtr conn, co
               const wchar_t* pszIdColumn, const char* pszTemplate, const wchar_t* pszCol1, const wchar_t* pszCol2,
               const wchar_t* pszCol3, const wchar_t* pszCol4, const wchar_t* pszCol5)
 {
-    _RecordsetPtr rs = NewRecordset();
+    _RecordsetPtr rs = varnex::NewRecordset();
     if (!rs || !pszSource)
         return 0;
     std::wstring sql = pszSource;
@@ -428,7 +418,7 @@ int LB_Fill(CFlgDataExchange& dx, int nId, _ConnectionPtr conn, const wchar_t* p
 
 int CB_FillRS(IDispatch* pConnection, CFlgDataExchange& dx, int nId, const wchar_t* pszSql, bool bReset)
 {
-    _RecordsetPtr rs = NewRecordset();
+    _RecordsetPtr rs = varnex::NewRecordset();
     if (FAILED(OpenRS(pConnection, rs, pszSql, adOpenStatic, adLockReadOnly)))
         return 0;
     return CB_FillRSItems(dx, nId, rs, bReset);
@@ -595,7 +585,7 @@ LONG RawOpenRS(IDispatch* pConnection, _RecordsetPtr& rs, const wchar_t* pszSql,
 _RecordsetPtr OpenRSForScan(IDispatch* pConnection, const wchar_t* pszSql)
 {
     try {
-        _RecordsetPtr rs = NewRecordset();
+        _RecordsetPtr rs = varnex::NewRecordset();
         if (!rs || !pConnection)
             return nullptr;
         rs->PutCursorLocation(adUseClient);

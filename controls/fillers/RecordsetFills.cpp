@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "controls/base/RunningObject.h"
 #include "controls/base/SqlOk.h"
+#include "controls/exchange/ExchangeSupport.h"
 #include "controls/exchange/ListFill.h"
 #include "controls/widgets/CTavAutoFill.h"
 #include "platform/base/WinFormat.h"
@@ -11,20 +11,11 @@
 
 namespace {
 
-_RecordsetPtr NewRecordset()
-{
-    _Recordset* p = nullptr;
-    HRESULT hr = varnex::CreateRunningObject(__uuidof(Recordset), __uuidof(_Recordset), reinterpret_cast<void**>(&p));
-    if (FAILED(hr) && hr != E_NOINTERFACE)
-        _com_issue_error(hr);
-    return _RecordsetPtr(p, false);
-}
-
 int FillRS(bool combo, IDispatch* pConnection, CFlgDataExchange& dx, int nId, const wchar_t* pszSql,
            const wchar_t* pszIdColumn, const char* pszTemplate, const wchar_t* c1, const wchar_t* c2,
            const wchar_t* c3, const wchar_t* c4, const wchar_t* c5)
 {
-    _RecordsetPtr rs = NewRecordset();
+    _RecordsetPtr rs = varnex::NewRecordset();
     if (FAILED(OpenRS(pConnection, rs, pszSql, adOpenStatic, adLockReadOnly)))
         return 0;
     return combo ? CB_Fill(dx, nId, rs, pszIdColumn, pszTemplate, c1, c2, c3, c4, c5, 1)
@@ -58,7 +49,7 @@ std::wstring DistinctQuery(const wchar_t* pszTable, const wchar_t* pszTextExpr, 
 // Opens the query and detaches it from its connection; null when the open fails.
 _RecordsetPtr OpenDetached(IDispatch* pConnection, const wchar_t* pszSql)
 {
-    _RecordsetPtr rs = NewRecordset();
+    _RecordsetPtr rs = varnex::NewRecordset();
     if (FAILED(OpenRS(pConnection, rs, pszSql, adOpenStatic, adLockReadOnly)))
         return nullptr;
     rs->PutRefActiveConnection(nullptr);
@@ -132,7 +123,7 @@ int CB_FillDistinct(IDispatch* pConnection, IUnknown* pFactorySource, CFlgDataEx
             return 0;
         FieldsPtr qFields = query->GetFields();
         FieldPtr f0 = qFields->GetItem(_variant_t(static_cast<LONG>(0))), f1 = qFields->GetItem(_variant_t(static_cast<LONG>(1)));
-        _RecordsetPtr merged = NewRecordset();
+        _RecordsetPtr merged = varnex::NewRecordset();
         merged->PutCursorLocation(adUseClient);
         FieldsPtr mFields = merged->GetFields();
         mFields->Append(f0->GetName(), f0->GetType(), f0->GetDefinedSize(), static_cast<FieldAttributeEnum>(4));

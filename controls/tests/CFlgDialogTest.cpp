@@ -23,6 +23,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/base/OleDateTime.h"
 #include "platform/win/Headless.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -148,16 +149,8 @@ std::wstring Text(HWND dlg, int id)
 void Type(HWND dlg, int id, const wchar_t* text) { SetDlgItemTextW(dlg, id, text); }
 void Click(HWND dlg, int id) { SendMessageW(GetDlgItem(dlg, id), BM_CLICK, 0, 0); }
 
-class CFlgDialogTest : public testing::Test {
+class CFlgDialogTest : public varnextest::LibraryHooksTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        CHookSupp::InitCtrlsDll();
-        CHookSupp::InitTavControls();
-        CHookSupp::InitSubclass();
-        CHookSupp::InstallUIHook();
-    }
-    static void TearDownTestSuite() { CHookSupp::RemoveUIHook(); }
     void SetUp() override
     {
         tqx::win::ClearModalPilots();

@@ -92,7 +92,10 @@ TEST_F(HookSuppTest, ControlsCreatedByClassGetTheirHooks)
         std::vector<std::string> hooks;
     };
     const Case cases[] = {
-        {L"Edit", {"CDefBorderVSSubclass"}},
+        // Edits: the border, the flat painting and the information mark (the newest first).
+        {L"Edit", {"CInfoBtnImpl", "CEditSubclass", "CDefBorderVSSubclass"}},
+        {L"Button", {"CInfoBtnImpl", "CButtonSubclass"}},
+        {L"ComboBox", {"CInfoBtnImpl"}},
         {L"Static", {"CStaticSubclass"}},
         {L"SysTabControl32", {"CTabctrlSubclass"}},
         {L"msctls_updown32", {"CUpdownSubclass"}},
@@ -120,7 +123,7 @@ TEST_F(HookSuppTest, ForbidHookLeavesNewControlsAlone)
     ForbidHook();
     EXPECT_TRUE(Hooks(Make(L"Edit")).empty());
     AllowHook();
-    EXPECT_EQ(Hooks(Make(L"Edit")), (std::vector<std::string>{"CDefBorderVSSubclass"}));
+    EXPECT_EQ(Hooks(Make(L"Edit")), (std::vector<std::string>{"CInfoBtnImpl", "CEditSubclass", "CDefBorderVSSubclass"}));
 }
 
 TEST_F(HookSuppTest, AfterRemoveUIHookNothingIsSubclassed)
@@ -212,7 +215,7 @@ TEST_F(HookSuppTest, QxAXCopiesAreRegisteredAndTheirEditSubclassed)
         EXPECT_NE(wc.style & CS_GLOBALCLASS, 0u) << name;
     }
     CHookSupp::InitQxAXSubclass();
-    EXPECT_EQ(Hooks(Make(L"QxAX_Edit")), (std::vector<std::string>{"CDefBorderVSSubclass"}));
+    EXPECT_EQ(Hooks(Make(L"QxAX_Edit")), (std::vector<std::string>{"CInfoBtnImpl", "CEditSubclass", "CDefBorderVSSubclass"}));
     CHookSupp::RemoveSubclassProc("QxAX_Edit");
     EXPECT_TRUE(Hooks(Make(L"QxAX_Edit")).empty());
 }

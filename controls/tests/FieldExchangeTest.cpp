@@ -8,7 +8,7 @@
 #include "controls/exchange/FieldExchange.h"
 #include "controls/exchange/FieldValidation.h"
 #include "platform/com/ComError.h"
-#include "support/ControlHost.h"
+#include "support/Fixtures.h"
 #include "support/TestHelpers.h"
 
 namespace {
@@ -17,15 +17,8 @@ using varnextest::ErrorOf;
 
 constexpr int kEdit = 100;
 
-class FieldExchangeTest : public testing::Test {
+class FieldExchangeTest : public varnextest::ExchangeTest {
 protected:
-    varnextest::ControlHost host;
-    CObjErrorInfoArray errors;
-    CFlgDataExchange dx{&errors, host.Wnd(), "test", true};
-
-    static void SetUpTestSuite() { CoInitializeEx(nullptr, COINIT_MULTITHREADED); }
-    static void TearDownTestSuite() { CoUninitialize(); }
-
     void SetUp() override { host.Edit(kEdit); }
     std::string Error() const { return ErrorOf(errors, kEdit); }
     void Type(const wchar_t* text) { host.SetText(kEdit, text); }

@@ -6,7 +6,7 @@
 
 #include "controls/exchange/ListExchange.h"
 #include "controls/exchange/ListFill.h"
-#include "support/ControlHost.h"
+#include "support/Fixtures.h"
 #include "support/TestHelpers.h"
 
 namespace {
@@ -18,15 +18,8 @@ constexpr int kList = 101;
 constexpr int kOther = 102;
 constexpr LONG kNoValue = static_cast<LONG>(0x80000000u);
 
-class ListExchangeTest : public testing::Test {
+class ListExchangeTest : public varnextest::ExchangeTest {
 protected:
-    varnextest::ControlHost host;
-    CObjErrorInfoArray errors;
-    CFlgDataExchange dx{&errors, host.Wnd(), "test", true};
-
-    static void SetUpTestSuite() { CoInitializeEx(nullptr, COINIT_MULTITHREADED); }
-    static void TearDownTestSuite() { CoUninitialize(); }
-
     HWND Combo() const { return GetDlgItem(host.Wnd(), kCombo); }
     HWND List() const { return GetDlgItem(host.Wnd(), kList); }
     int ComboSel() const { return static_cast<int>(SendMessageW(Combo(), CB_GETCURSEL, 0, 0)); }

@@ -11,7 +11,7 @@
 #include "controls/widgets/CButtonSubclass.h"
 #include "platform/win/DisplayList.h"
 #include "platform/win/Headless.h"
-#include "support/ControlHost.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -29,16 +29,8 @@ TEST(VisualStylesTest, WithoutTheThemeLibraryEverythingAnswersItsFallback)
     EXPECT_EQ(&vs, &CVisualStylesXP::GetObjectA());
 }
 
-class ButtonHookTest : public testing::Test {
+class ButtonHookTest : public varnextest::LibraryHooksTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        CHookSupp::InitCtrlsDll();
-        CHookSupp::InitTavControls();
-        CHookSupp::InitSubclass();
-        CHookSupp::InstallUIHook();
-    }
-    static void TearDownTestSuite() { CHookSupp::RemoveUIHook(); }
     varnextest::ControlHost host;
 
     static CButtonSubclass* Hook(HWND h)

@@ -7,6 +7,21 @@
 
 IMPLEMENT_DYNAMIC(CToolBar, CWnd)
 
+namespace {
+
+// The resource in the current resource module, else in any module (hInst
+// then null); null when there is none.
+HRSRC FindToolBarResource(LPCWSTR name, LPCWSTR type, HINSTANCE& hInst)
+{
+    hInst = AfxGetResourceHandle();
+    if (HRSRC hRsrc = ::FindResourceW(hInst, name, type))
+        return hRsrc;
+    hInst = nullptr;
+    return ::FindResourceW(nullptr, name, type);
+}
+
+} // namespace
+
 CToolBar::CToolBar() : m_hInstImageWell(nullptr), m_hRsrcImageWell(nullptr), m_hbmImageWell(nullptr), m_sizeImage{16, 15}, m_hImages(nullptr) {}
 
 CToolBar::~CToolBar()
@@ -84,12 +99,8 @@ BOOL CToolBar::AddReplaceBitmap(HBITMAP hbmImageWell)
 
 BOOL CToolBar::LoadBitmap(LPCWSTR lpszResourceName)
 {
-    HINSTANCE hInst = AfxGetResourceHandle();
-    HRSRC hRsrc = ::FindResourceW(hInst, lpszResourceName, RT_BITMAP);
-    if (!hRsrc) {
-        hInst = nullptr;
-        hRsrc = ::FindResourceW(nullptr, lpszResourceName, RT_BITMAP);
-    }
+    HINSTANCE hInst = nullptr;
+    HRSRC hRsrc = FindToolBarResource(lpszResourceName, RT_BITMAP, hInst);
     if (!hRsrc)
         return FALSE;
     HBITMAP bitmap = ::LoadBitmapW(hInst, lpszResourceName);
@@ -105,12 +116,8 @@ BOOL CToolBar::LoadBitmap(LPCWSTR lpszResourceName)
 
 BOOL CToolBar::LoadToolBar(LPCWSTR lpszResourceName)
 {
-    HINSTANCE hInst = AfxGetResourceHandle();
-    HRSRC hRsrc = ::FindResourceW(hInst, lpszResourceName, RT_TOOLBAR);
-    if (!hRsrc) {
-        hInst = nullptr;
-        hRsrc = ::FindResourceW(nullptr, lpszResourceName, RT_TOOLBAR);
-    }
+    HINSTANCE hInst = nullptr;
+    HRSRC hRsrc = FindToolBarResource(lpszResourceName, RT_TOOLBAR, hInst);
     if (!hRsrc)
         return FALSE;
     const auto* data = static_cast<const WORD*>(::LockResource(::LoadResource(hInst, hRsrc)));
