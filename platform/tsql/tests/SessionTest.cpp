@@ -374,8 +374,9 @@ TEST_F(SessionTest, ErrorsCarrySqlServerNumbers)
 
 TEST_F(SessionTest, TransactionsNestByCount)
 {
-    PGconn* other = PQconnectdb(db->ConnInfo().c_str());
-    Session observer(other, {});
+    // The observer's session must end before its connection is closed.
+    std::unique_ptr<PGconn, decltype(&PQfinish)> other(PQconnectdb(db->ConnInfo().c_str()), &PQfinish);
+    Session observer(other.get(), {});
     auto visible = [&]() {
         Sink s;
         std::vector<SqlMessage> errors;
@@ -413,7 +414,6 @@ TEST_F(SessionTest, TransactionsNestByCount)
     Run(L"BEGIN TRANSACTION T1 DELETE FROM tav_blokada WHERE obid = 1; COMMIT TRANSACTION T1");
     EXPECT_EQ(session->TransactionCount(), 0);
     EXPECT_EQ(visible(), "1");
-    PQfinish(other);
 }
 
 TEST_F(SessionTest, MarkersAndOutputMarkers)
@@ -502,10 +502,11 @@ TEST_F(SessionTest, TemporaryTablesBelongToTheirConnection)
     Run(setup);
     EXPECT_EQ(Scalar(L"SELECT COUNT(*) FROM #tmp_CalcIdSum"), "0");
 
-    PGconn* other = PQconnectdb(db->ConnInfo().c_str());
-    Session second(other, {});
-    EXPECT_EQ(Fails(second, L"SELECT COUNT(*) FROM #tmp_CalcIdSum").nativeError, 208);
-    PQfinish(other);
+    {
+        std::unique_ptr<PGconn, decltype(&PQfinish)> other(PQconnectdb(db->ConnInfo().c_str()), &PQfinish);
+        Session second(other.get(), {});
+        EXPECT_EQ(Fails(second, L"SELECT COUNT(*) FROM #tmp_CalcIdSum").nativeError, 208);
+    }
 
     // SELECT INTO a temporary table, read in the same batch and in the next one.
     Run(L"INSERT INTO tw_Stan VALUES (5, 1, 10, 2.5)");
@@ -586,8 +587,8 @@ TEST_F(SessionTest, LockTimeoutZeroDoesNotWait)
     ASSERT_TRUE(session->BeginTransaction(errors));
     Run(L"UPDATE tav_blokada SET username = 'c' WHERE obid = 7");
 
-    PGconn* other = PQconnectdb(db->ConnInfo().c_str());
-    Session second(other, {});
+    std::unique_ptr<PGconn, decltype(&PQfinish)> other(PQconnectdb(db->ConnInfo().c_str()), &PQfinish);
+    Session second(other.get(), {});
     Sink sink;
     std::vector<Param> params;
     ASSERT_TRUE(second.Execute(L"SET LOCK_TIMEOUT 0", params, sink, errors));
@@ -596,7 +597,6 @@ TEST_F(SessionTest, LockTimeoutZeroDoesNotWait)
     // Rows nobody holds are written at once.
     ASSERT_TRUE(second.Execute(L"INSERT INTO tav_blokada VALUES (8, 0, 1, 'a', 'b')", params, sink, errors));
     ASSERT_TRUE(session->RollbackTransaction(errors));
-    PQfinish(other);
     EXPECT_EQ(Scalar(L"SELECT COUNT(*) FROM tav_blokada WHERE obid = 8"), "1");
 }
 
