@@ -157,13 +157,14 @@ struct ColumnDef {
     bool nullSpecified = false;
     bool identity = false;
     int64_t identitySeed = 1, identityStep = 1;
-    bool primaryKey = false;
     ExprPtr defaultValue;
+    std::wstring defaultName;  // CONSTRAINT name DEFAULT ...
     std::wstring collation;
     ExprPtr computed;          // name AS expr
 };
 
-// A constraint of ALTER TABLE ... ADD [CONSTRAINT name] ...
+// A constraint of CREATE TABLE, DECLARE @t TABLE or ALTER TABLE ... ADD
+// [CONSTRAINT name] ...; a column's own constraint names that column.
 struct TableConstraint {
     enum Kind : uint8_t { PrimaryKey, Unique, ForeignKey, Check, Default } kind = PrimaryKey;
     std::wstring name;                 // empty: the server names it
@@ -180,7 +181,7 @@ struct VariableDecl {
     ExprPtr initial;
     bool isTable = false;
     std::vector<ColumnDef> tableColumns; // DECLARE @t TABLE (...)
-    std::vector<std::wstring> primaryKey; // ... PRIMARY KEY (a, b)
+    std::vector<TableConstraint> constraints; // ... and its constraints
 };
 
 
@@ -254,8 +255,6 @@ struct Statement {
     // cursors: the cursor's name; GLOBAL (lives with the session) or LOCAL
     std::wstring cursor;
     bool globalCursor = false;
-    // CREATE TABLE: PRIMARY KEY (a, b) written as a table constraint
-    std::vector<std::wstring> primaryKey;
     // CREATE/ALTER/DROP TRIGGER, ENABLE/DISABLE TRIGGER (also ALTER TABLE t
     // ENABLE/DISABLE TRIGGER): the trigger names (none for ALL), the events
     // (INSERT, UPDATE, DELETE) and whether the trigger is switched on; the
@@ -264,6 +263,8 @@ struct Statement {
     std::vector<std::wstring> triggerEvents;
     bool insteadOf = false;
     bool enable = false;
+    // CREATE TABLE: the columns in tableColumns, every constraint (the
+    // columns' own too) in `constraints`.
     // ALTER TABLE: alterAction is ADD (columns in tableColumns, constraints in
     // `constraints`), DROP COLUMN / DROP CONSTRAINT (names in `columns`), ALTER
     // COLUMN (tableColumns[0]), NOCHECK / CHECK (constraint names in `columns`,

@@ -123,7 +123,7 @@ private:
             create->endOffset = s->endOffset;
             create->target.parts.push_back(temp);
             create->tableColumns = std::move(v.tableColumns);
-            create->primaryKey = std::move(v.primaryKey);
+            create->constraints = std::move(v.constraints);
             block->body.push_back(std::move(create));
         }
         if (!scalars->variables.empty())

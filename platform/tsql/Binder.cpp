@@ -283,12 +283,37 @@ private:
             if (c.computed)
                 BindExpr(*c.computed, scope);
         }
+        BindConstraints(s, scope, [&](const std::wstring& col) {
+            for (const ColumnDef& c : s.tableColumns) // added by the same statement
+                if (FoldName(c.name) == FoldName(col))
+                    return;
+            mustHave(col);
+        });
+        if (s.alterAction == L"DROP COLUMN" && !s.ifExists)
+            for (const std::wstring& col : s.columns)
+                if (!t->Find(col))
+                    Fail(4924, L"ALTER TABLE DROP COLUMN failed because column '" + col +
+                                   L"' does not exist in table '" + s.target.Last() + L"'.",
+                         s.offset);
+    }
+
+    // The constraints of CREATE TABLE and ALTER TABLE ADD: the columns they
+    // name (`column` fails on one the table lacks), what each foreign key
+    // references (objectNames, "t (a, b)", in order) and the expressions of
+    // CHECK (over the table's row) and DEFAULT.
+    template <typename ColumnCheck>
+    void BindConstraints(const Statement& s, Scope& scope, ColumnCheck column)
+    {
         for (const TableConstraint& c : s.constraints) {
             for (const std::wstring& col : c.columns)
-                mustHave(col);
+                column(col);
             if (c.kind == TableConstraint::ForeignKey) {
                 const CatalogTable* ref = FindTable(c.references, s.offset);
                 std::string names = TableSql(ref, c.references).sql;
+                if (!c.refColumns.empty() && c.refColumns.size() != c.columns.size())
+                    Fail(8139, L"Number of referencing columns in foreign key differs from number of referenced "
+                               L"columns, table '" + s.target.Last() + L"'.",
+                         s.offset);
                 for (size_t i = 0; i < c.refColumns.size(); ++i) {
                     const CatalogColumn* col = ref->Find(c.refColumns[i]);
                     if (!col)
@@ -304,12 +329,6 @@ private:
                 BindExpr(*c.expr, c.kind == TableConstraint::Check ? scope : empty);
             }
         }
-        if (s.alterAction == L"DROP COLUMN" && !s.ifExists)
-            for (const std::wstring& col : s.columns)
-                if (!t->Find(col))
-                    Fail(4924, L"ALTER TABLE DROP COLUMN failed because column '" + col +
-                                   L"' does not exist in table '" + s.target.Last() + L"'.",
-                         s.offset);
     }
 
     // DROP PROCEDURE / VIEW / FUNCTION: procedures and functions are the
@@ -1076,14 +1095,22 @@ private:
                 BindExpr(*e, empty);
             return;
         }
-        case StmtKind::CreateTable:
-            // Declared before the batch was bound; only the defaults are left.
+        case StmtKind::CreateTable: {
+            // Declared before the batch was bound; the defaults and the
+            // constraints are left.
+            Scope scope = TargetScope(s);
+            const CatalogTable* t = m_out.targets[&s].table;
             for (const ColumnDef& c : s.tableColumns)
                 if (c.defaultValue) {
                     Scope empty;
                     BindExpr(*c.defaultValue, empty);
                 }
+            BindConstraints(s, scope, [&](const std::wstring& col) {
+                if (!t->Find(col))
+                    Fail(1911, L"Column name '" + col + L"' does not exist in the target table or view.", s.offset);
+            });
             return;
+        }
         case StmtKind::AlterTable:
             AlterTable(s);
             return;

@@ -1838,20 +1838,54 @@ private:
         st.columns.push_back(ResultColumn{L"", TypeInfo{SqlType::VarChar, -1}});
     }
 
-    // ALTER TABLE: one PostgreSQL ALTER TABLE with the actions in order.
-    void AlterTable(const Statement& s)
+    // A column of a statement's table as the catalog spells it (a column the
+    // statement itself adds as the text does).
+    static std::string ColumnOf(const BoundTable& t, const std::wstring& name)
     {
-        const BoundTable& t = m_b.targets.at(&s);
-        auto column = [&](const std::wstring& name) {
-            const CatalogColumn* c = t.table ? t.table->Find(name) : nullptr;
-            return PgIdent(c ? c->name : WideToUtf8(name));
-        };
+        const CatalogColumn* c = t.table ? t.table->Find(name) : nullptr;
+        return PgIdent(c ? c->name : WideToUtf8(name));
+    }
+
+    // A key, foreign key or CHECK constraint as PostgreSQL writes it in
+    // CREATE TABLE and after ALTER TABLE ... ADD; `column` spells a column
+    // of the table, `reference` counts the foreign keys (the binder's
+    // objectNames hold what each references).
+    template <typename Column>
+    std::string ConstraintSql(const Statement& s, const TableConstraint& c, Column column, size_t& reference)
+    {
+        std::string sql;
+        if (!c.name.empty())
+            sql += "CONSTRAINT " + PgIdent(WideToUtf8(c.name)) + " ";
         auto list = [&](const std::vector<std::wstring>& names) {
             std::string out;
             for (const std::wstring& n : names)
                 out += (out.empty() ? "(" : ", ") + column(n);
             return out + ")";
         };
+        switch (c.kind) {
+        case TableConstraint::PrimaryKey: sql += "PRIMARY KEY " + list(c.columns); break;
+        case TableConstraint::Unique: sql += "UNIQUE " + list(c.columns); break;
+        case TableConstraint::ForeignKey:
+            sql += "FOREIGN KEY " + list(c.columns) + " REFERENCES " + m_b.objectNames.at(&s).at(reference++);
+            if (!c.onDelete.empty())
+                sql += " ON DELETE " + WideToUtf8(c.onDelete);
+            if (!c.onUpdate.empty())
+                sql += " ON UPDATE " + WideToUtf8(c.onUpdate);
+            break;
+        case TableConstraint::Check: sql += "CHECK (" + Expr_(*c.expr) + ")"; break;
+        case TableConstraint::Default: break;
+        }
+        return sql;
+    }
+
+    // ALTER TABLE: one PostgreSQL ALTER TABLE with the actions in order.
+    void AlterTable(const Statement& s)
+    {
+        const BoundTable& t = m_b.targets.at(&s);
+        auto column = [&](const std::wstring& name) { return ColumnOf(t, name); };
+        // The step comes first: the expressions of the actions bind their parameters to it.
+        NewStep(Step::Kind::Sql, s.offset);
+        const size_t stepIndex = m_out.steps.size() - 1;
         std::vector<std::string> actions;
         const std::wstring& action = s.alterAction;
         if (action == L"ADD") {
@@ -1868,8 +1902,6 @@ private:
                     sql += " NOT NULL";
                 if (c.defaultValue)
                     sql += " DEFAULT " + Coerce(c.defaultValue.get(), Expr_(*c.defaultValue), T(*c.defaultValue), type);
-                if (c.primaryKey)
-                    sql += " PRIMARY KEY";
                 actions.push_back(sql);
             }
             size_t reference = 0;
@@ -1882,28 +1914,10 @@ private:
                                       Coerce(c.expr.get(), Expr_(*c.expr), T(*c.expr), type));
                     continue;
                 }
-                std::string sql = "ADD ";
-                if (!c.name.empty())
-                    sql += "CONSTRAINT " + PgIdent(WideToUtf8(c.name)) + " ";
-                switch (c.kind) {
-                case TableConstraint::PrimaryKey: sql += "PRIMARY KEY " + list(c.columns); break;
-                case TableConstraint::Unique: sql += "UNIQUE " + list(c.columns); break;
-                case TableConstraint::ForeignKey:
-                    sql += "FOREIGN KEY " + list(c.columns) + " REFERENCES " + m_b.objectNames.at(&s).at(reference++);
-                    if (!c.onDelete.empty())
-                        sql += " ON DELETE " + WideToUtf8(c.onDelete);
-                    if (!c.onUpdate.empty())
-                        sql += " ON UPDATE " + WideToUtf8(c.onUpdate);
-                    if (s.withNoCheck) // the rows already there are not checked
-                        sql += " NOT VALID";
-                    break;
-                case TableConstraint::Check:
-                    sql += "CHECK (" + Expr_(*c.expr) + ")";
-                    if (s.withNoCheck)
-                        sql += " NOT VALID";
-                    break;
-                case TableConstraint::Default: break;
-                }
+                std::string sql = "ADD " + ConstraintSql(s, c, column, reference);
+                // WITH NOCHECK: the rows already there are not checked.
+                if (s.withNoCheck && (c.kind == TableConstraint::ForeignKey || c.kind == TableConstraint::Check))
+                    sql += " NOT VALID";
                 actions.push_back(sql);
             }
         } else if (action == L"DROP COLUMN" || action == L"DROP CONSTRAINT") {
@@ -1927,11 +1941,11 @@ private:
                 actions.push_back("VALIDATE CONSTRAINT " + PgIdent(WideToUtf8(n)));
         }
         // NOCHECK CONSTRAINT: the server cannot switch a constraint off; it stays enforced.
+        Step& st = m_out.steps[stepIndex];
         if (actions.empty()) {
-            NewStep(Step::Kind::Nothing, s.offset);
+            st.kind = Step::Kind::Nothing;
             return;
         }
-        Step& st = NewStep(Step::Kind::Sql, s.offset);
         st.sql = "ALTER TABLE " + t.sql;
         for (size_t i = 0; i < actions.size(); ++i)
             st.sql += (i ? ", " : " ") + actions[i];
@@ -1993,37 +2007,57 @@ private:
             NewStep(Step::Kind::Nothing, s.offset);
     }
 
+    // CREATE TABLE with every constraint it declares. SQL Server does not
+    // enforce foreign keys of temporary tables: it skips them with a message,
+    // and so does the engine.
     void CreateTable(const Statement& s)
     {
-        Step& st = NewStep(Step::Kind::Sql, s.offset);
+        NewStep(Step::Kind::Sql, s.offset);
+        const size_t stepIndex = m_out.steps.size() - 1;
         const std::wstring& last = s.target.Last();
         bool temp = last[0] == L'#' && (last.size() < 2 || last[1] != L'#');
-        std::string name = PgIdent(last[0] == L'#' ? Catalog::TempTableName(last) : WideToUtf8(last));
-        st.sql = std::string("CREATE ") + (temp ? "TEMPORARY " : "") + "TABLE " + name + " (";
+        const BoundTable& t = m_b.targets.at(&s);
+        auto column = [&](const std::wstring& name) { return ColumnOf(t, name); };
+        std::string sql = std::string("CREATE ") + (temp ? "TEMPORARY " : "") + "TABLE " + t.sql + " (";
         for (size_t i = 0; i < s.tableColumns.size(); ++i) {
             const ColumnDef& c = s.tableColumns[i];
-            TypeInfo t;
-            ResolveTypeName(c.type, t);
-            st.sql += (i ? ", " : "") + PgIdent(WideToUtf8(c.name)) + " " + PgColumnType(t);
+            TypeInfo type;
+            ResolveTypeName(c.type, type);
+            sql += (i ? ", " : "") + PgIdent(WideToUtf8(c.name)) + " " + PgColumnType(type);
             if (c.identity)
-                st.sql += " GENERATED BY DEFAULT AS IDENTITY (START WITH " + std::to_string(c.identitySeed) +
-                          " INCREMENT BY " + std::to_string(c.identityStep) + ")";
+                sql += " GENERATED BY DEFAULT AS IDENTITY (START WITH " + std::to_string(c.identitySeed) +
+                       " INCREMENT BY " + std::to_string(c.identityStep) + ")";
             if (!c.nullable)
-                st.sql += " NOT NULL";
-            if (c.defaultValue)
-                st.sql += " DEFAULT " + Coerce(c.defaultValue.get(), Expr_(*c.defaultValue), T(*c.defaultValue), t);
-            if (c.primaryKey)
-                st.sql += " PRIMARY KEY";
+                sql += " NOT NULL";
+            const Expr* def = c.defaultValue.get();
+            for (const TableConstraint& k : s.constraints) // DEFAULT ... FOR column
+                if (k.kind == TableConstraint::Default && FoldName(k.columns[0]) == FoldName(c.name))
+                    def = k.expr.get();
+            if (def)
+                sql += " DEFAULT " + Coerce(def, Expr_(*def), T(*def), type);
         }
-        if (!s.primaryKey.empty()) {
-            st.sql += ", PRIMARY KEY (";
-            for (size_t i = 0; i < s.primaryKey.size(); ++i)
-                st.sql += (i ? ", " : "") + PgIdent(WideToUtf8(s.primaryKey[i]));
-            st.sql += ")";
+        std::vector<std::wstring> skipped;
+        size_t reference = 0;
+        for (const TableConstraint& k : s.constraints) {
+            if (k.kind == TableConstraint::Default)
+                continue;
+            if (k.kind == TableConstraint::ForeignKey && temp) {
+                skipped.push_back(k.name);
+                ++reference;
+                continue;
+            }
+            sql += ", " + ConstraintSql(s, k, column, reference);
         }
-        st.sql += ")";
-        st.changesCatalog = true;
-        st.temporaryObject = temp;
+        m_out.steps[stepIndex].sql = sql + ")";
+        m_out.steps[stepIndex].changesCatalog = true;
+        m_out.steps[stepIndex].temporaryObject = temp;
+        for (const std::wstring& name : skipped) {
+            Step& note = NewStep(Step::Kind::Print, s.offset);
+            note.sql = "SELECT " + QuoteLiteral(L"Skipping FOREIGN KEY constraint '" + name +
+                                                L"' definition for temporary table. FOREIGN KEY constraints are not "
+                                                L"enforced on local or global temporary tables.");
+            note.columns.push_back(ResultColumn{L"", TypeInfo{SqlType::VarChar, -1}});
+        }
     }
 };
 

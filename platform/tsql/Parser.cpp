@@ -1179,43 +1179,20 @@ private:
         return s;
     }
 
-    std::vector<ColumnDef> ColumnDefs(std::vector<std::wstring>* primaryKey = nullptr)
+    // The columns and table constraints of CREATE TABLE or DECLARE @t TABLE;
+    // a column's own constraints go into `constraints` as well, naming it.
+    std::vector<ColumnDef> ColumnDefs(std::vector<TableConstraint>& constraints)
     {
         std::vector<ColumnDef> cols;
         ExpectOp(L"(");
         do {
-            if (primaryKey && AtKw(L"CONSTRAINT") && Ahead(2).IsKeyword(L"PRIMARY")) {
-                Take();
-                Take();
-            }
-            if (primaryKey && AtKw(L"PRIMARY")) {
-                // PRIMARY KEY [CLUSTERED] (a [ASC], b)
-                Take();
-                ExpectKw(L"KEY");
-                AcceptKw(L"CLUSTERED") || AcceptKw(L"NONCLUSTERED");
-                ExpectOp(L"(");
-                do {
-                    primaryKey->push_back(Name());
-                    AcceptKw(L"ASC") || AcceptKw(L"DESC");
-                } while (AcceptOp(L","));
-                ExpectOp(L")");
+            if (AtOp(L")"))
+                break; // a trailing comma, as SQL Server allows
+            if (AtKw(L"CONSTRAINT") || AtKw(L"PRIMARY") || AtKw(L"UNIQUE") || AtKw(L"FOREIGN") || AtKw(L"CHECK")) {
+                constraints.push_back(Constraint());
                 continue;
             }
-            if (AtKw(L"PRIMARY") || AtKw(L"CONSTRAINT") || AtKw(L"UNIQUE")) {
-                // Table constraints: skipped up to the next comma at this level.
-                int depth = 0;
-                while (!(depth == 0 && (AtOp(L",") || AtOp(L")")))) {
-                    if (At(TokenKind::End))
-                        Fail();
-                    if (AtOp(L"("))
-                        ++depth;
-                    if (AtOp(L")"))
-                        --depth;
-                    Take();
-                }
-                continue;
-            }
-            cols.push_back(ColumnDefinition(ColumnUse::Create));
+            cols.push_back(ColumnDefinition(ColumnUse::Create, &constraints));
         } while (AcceptOp(L","));
         ExpectOp(L")");
         return cols;
@@ -1235,7 +1212,7 @@ private:
             if (AtKw(L"TABLE")) {
                 Take();
                 v.isTable = true;
-                v.tableColumns = ColumnDefs(&v.primaryKey);
+                v.tableColumns = ColumnDefs(v.constraints);
             } else {
                 v.type = ParseType();
                 if (AtOp(L"=")) {
@@ -1504,7 +1481,7 @@ private:
         if (AcceptKw(L"TABLE")) {
             auto s = NewStmt(StmtKind::CreateTable, off);
             s->target = ObjectName();
-            s->tableColumns = ColumnDefs(&s->primaryKey);
+            s->tableColumns = ColumnDefs(s->constraints);
             return s;
         }
         if (AcceptKw(L"VIEW")) {
@@ -1711,9 +1688,11 @@ private:
     }
 
     // A column of CREATE TABLE (or a table variable), ALTER TABLE ADD, or
-    // ALTER COLUMN (which takes only a type, NULL/NOT NULL and COLLATE).
+    // ALTER COLUMN (which takes only a type, NULL/NOT NULL and COLLATE). The
+    // column's constraints (PRIMARY KEY, UNIQUE, REFERENCES, CHECK) go into
+    // `constraints` with the column as their key; its DEFAULT stays with it.
     enum class ColumnUse { Create, Add, Alter };
-    ColumnDef ColumnDefinition(ColumnUse use)
+    ColumnDef ColumnDefinition(ColumnUse use, std::vector<TableConstraint>* constraints = nullptr)
     {
         const bool alter = use == ColumnUse::Alter;
         ColumnDef c;
@@ -1724,6 +1703,10 @@ private:
         }
         c.type = ParseType();
         for (;;) {
+            std::wstring constraintName;
+            const Token& named = Cur();
+            if (!alter && AcceptKw(L"CONSTRAINT"))
+                constraintName = Name();
             if (AcceptKw(L"NULL")) {
                 c.nullable = true;
                 c.nullSpecified = true;
@@ -1732,10 +1715,9 @@ private:
                 Take();
                 c.nullable = false;
                 c.nullSpecified = true;
-            } else if (AcceptKw(L"COLLATE")) {
+            } else if (constraintName.empty() && AcceptKw(L"COLLATE")) {
                 c.collation = Name();
-            } else if (use == ColumnUse::Create && AcceptKw(L"UNIQUE")) {
-            } else if (!alter && AcceptKw(L"IDENTITY")) {
+            } else if (!alter && constraintName.empty() && AcceptKw(L"IDENTITY")) {
                 c.identity = true;
                 if (AcceptOp(L"(")) {
                     c.identitySeed = IntegerLiteral();
@@ -1743,20 +1725,35 @@ private:
                     c.identityStep = IntegerLiteral();
                     ExpectOp(L")");
                 }
-            } else if (!alter && AcceptKw(L"CONSTRAINT")) {
-                Name();
+                NotForReplication();
+            } else if (!alter && constraintName.empty() && AcceptKw(L"ROWGUIDCOL")) {
             } else if (!alter && AcceptKw(L"DEFAULT")) {
                 c.defaultValue = Unary();
-            } else if (!alter && AtKw(L"PRIMARY")) {
-                Take();
-                ExpectKw(L"KEY");
-                AcceptKw(L"CLUSTERED") || AcceptKw(L"NONCLUSTERED");
-                c.primaryKey = true;
+                c.defaultName = constraintName;
+            } else if (!alter && constraints &&
+                       (AtKw(L"PRIMARY") || AtKw(L"UNIQUE") || AtKw(L"FOREIGN") || AtKw(L"REFERENCES") || AtKw(L"CHECK"))) {
+                TableConstraint k = ConstraintBody(true);
+                k.name = constraintName;
+                if (k.columns.empty())
+                    k.columns.push_back(c.name);
+                constraints->push_back(std::move(k));
             } else {
+                if (!constraintName.empty())
+                    Fail(named);
                 break;
             }
         }
         return c;
+    }
+
+    // NOT FOR REPLICATION: a replication setting with nothing to do here.
+    void NotForReplication()
+    {
+        if (AtKw(L"NOT") && Ahead(1).IsKeyword(L"FOR")) {
+            Take();
+            Take();
+            ExpectKw(L"REPLICATION");
+        }
     }
 
     // ON DELETE / ON UPDATE of a foreign key.
@@ -1779,33 +1776,52 @@ private:
     // [CONSTRAINT name] PRIMARY KEY | UNIQUE | FOREIGN KEY | CHECK | DEFAULT.
     TableConstraint Constraint()
     {
-        TableConstraint c;
+        std::wstring name;
         if (AcceptKw(L"CONSTRAINT"))
-            c.name = Name();
+            name = Name();
+        TableConstraint c = ConstraintBody(false);
+        c.name = std::move(name);
+        return c;
+    }
+
+    // A constraint after its name. A column's own constraint (`column`) names
+    // no columns of its key, and its FOREIGN KEY words are optional.
+    TableConstraint ConstraintBody(bool column)
+    {
+        TableConstraint c;
         if (AcceptKw(L"PRIMARY") || AtKw(L"UNIQUE")) {
             if (AcceptKw(L"UNIQUE"))
                 c.kind = TableConstraint::Unique;
             else
                 ExpectKw(L"KEY");
             AcceptKw(L"CLUSTERED") || AcceptKw(L"NONCLUSTERED");
-            c.columns = NameList();
-            if (AtKw(L"WITH") && Ahead(1).IsOp(L"(")) { // index options
+            if (!column || AtOp(L"("))
+                c.columns = NameList();
+            if (AtKw(L"WITH") && (Ahead(1).IsOp(L"(") || Ahead(1).IsKeyword(L"FILLFACTOR"))) { // index options
                 Take();
-                Take();
-                for (int depth = 1; depth > 0; Take()) {
-                    if (At(TokenKind::End))
-                        Fail();
-                    depth += AtOp(L"(") ? 1 : AtOp(L")") ? -1 : 0;
+                if (AcceptKw(L"FILLFACTOR")) {
+                    ExpectOp(L"=");
+                    IntegerLiteral();
+                } else {
+                    Take();
+                    for (int depth = 1; depth > 0; Take()) {
+                        if (At(TokenKind::End))
+                            Fail();
+                        depth += AtOp(L"(") ? 1 : AtOp(L")") ? -1 : 0;
+                    }
                 }
             }
             if (AtKw(L"ON") && Ahead(1).kind == TokenKind::Identifier) { // ON [PRIMARY]: the file group
                 Take();
                 Take();
             }
-        } else if (AcceptKw(L"FOREIGN")) {
+        } else if (AtKw(L"FOREIGN") || (column && AtKw(L"REFERENCES"))) {
             c.kind = TableConstraint::ForeignKey;
-            ExpectKw(L"KEY");
-            c.columns = NameList();
+            if (AcceptKw(L"FOREIGN")) {
+                ExpectKw(L"KEY");
+                if (!column || AtOp(L"("))
+                    c.columns = NameList();
+            }
             ExpectKw(L"REFERENCES");
             c.references = ObjectName();
             if (AtOp(L"("))
@@ -1815,22 +1831,14 @@ private:
                 bool del = Take().IsKeyword(L"DELETE");
                 (del ? c.onDelete : c.onUpdate) = ReferentialAction();
             }
-            if (AtKw(L"NOT") && Ahead(1).IsKeyword(L"FOR")) {
-                Take();
-                Take();
-                ExpectKw(L"REPLICATION");
-            }
+            NotForReplication();
         } else if (AcceptKw(L"CHECK")) {
             c.kind = TableConstraint::Check;
-            if (AtKw(L"NOT") && Ahead(1).IsKeyword(L"FOR")) {
-                Take();
-                Take();
-                ExpectKw(L"REPLICATION");
-            }
+            NotForReplication();
             ExpectOp(L"(");
             c.expr = Expression();
             ExpectOp(L")");
-        } else if (AcceptKw(L"DEFAULT")) {
+        } else if (!column && AcceptKw(L"DEFAULT")) {
             c.kind = TableConstraint::Default;
             c.expr = Unary();
             ExpectKw(L"FOR");
@@ -1858,7 +1866,7 @@ private:
                     AtKw(L"CHECK") || AtKw(L"DEFAULT"))
                     s->constraints.push_back(Constraint());
                 else
-                    s->tableColumns.push_back(ColumnDefinition(ColumnUse::Add));
+                    s->tableColumns.push_back(ColumnDefinition(ColumnUse::Add, &s->constraints));
             } while (AcceptOp(L","));
             return s;
         }
