@@ -1233,10 +1233,12 @@ private:
         case StmtKind::Cursor: Cursor(s); return;
         case StmtKind::ExecString: ExecText(s); return;
         case StmtKind::Exec: Exec(s); return;
-        case StmtKind::BeginTran: NewStep(Step::Kind::BeginTran, s.offset); return;
+        // The name of BEGIN, ROLLBACK and SAVE TRANSACTION (a savepoint's) as
+        // written, or the variable that holds it ("@n"); the session keeps them.
+        case StmtKind::BeginTran: NewStep(Step::Kind::BeginTran, s.offset).name = s.transactionName; return;
         case StmtKind::CommitTran: NewStep(Step::Kind::CommitTran, s.offset); return;
-        case StmtKind::RollbackTran: NewStep(Step::Kind::RollbackTran, s.offset); return;
-        case StmtKind::SaveTran: NewStep(Step::Kind::Nothing, s.offset); return;
+        case StmtKind::RollbackTran: NewStep(Step::Kind::RollbackTran, s.offset).name = s.transactionName; return;
+        case StmtKind::SaveTran: NewStep(Step::Kind::SaveTran, s.offset).name = s.transactionName; return;
         case StmtKind::CreateTable: CreateTable(s); return;
         case StmtKind::DropTable: {
             Step& st = NewStep(Step::Kind::Sql, s.offset);
@@ -2051,6 +2053,12 @@ private:
         m_out.steps[stepIndex].sql = sql + ")";
         m_out.steps[stepIndex].changesCatalog = true;
         m_out.steps[stepIndex].temporaryObject = temp;
+        // A table variable's table is made again when a ROLLBACK undid it (Session).
+        auto& vars = m_out.tableVariables;
+        if (auto it = std::find(vars.begin(), vars.end(), t.table ? t.table->name : std::string()); it != vars.end()) {
+            m_out.tableVariableSql.resize(vars.size());
+            m_out.tableVariableSql[static_cast<size_t>(it - vars.begin())] = sql + ")";
+        }
         for (const std::wstring& name : skipped) {
             Step& note = NewStep(Step::Kind::Print, s.offset);
             note.sql = "SELECT " + QuoteLiteral(L"Skipping FOREIGN KEY constraint '" + name +

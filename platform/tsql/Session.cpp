@@ -902,12 +902,181 @@ struct Session::Impl {
         return outcome ? outcome : PQmakeEmptyPGresult(conn, PGRES_FATAL_ERROR);
     }
 
-    bool Begin(std::vector<SqlMessage>& errors)
+    // The name BEGIN TRANSACTION gave the outermost transaction, and the
+    // savepoints of SAVE TRANSACTION, oldest first (the T-SQL name, the
+    // server's savepoint). Names are compared as written, as SQL Server
+    // compares transaction names.
+    std::wstring tranName;
+    std::vector<std::pair<std::wstring, std::string>> savepoints;
+    uint64_t savepointCount = 0;
+
+    bool Begin(std::vector<SqlMessage>& errors, const std::wstring& name = {})
     {
-        if (tranCount == 0 && !Simple("BEGIN", &errors))
-            return false;
+        if (tranCount == 0) {
+            if (!Simple("BEGIN", &errors))
+                return false;
+            tranName = name;
+            savepoints.clear();
+        }
         ++tranCount;
         return true;
+    }
+
+    // A transaction or savepoint name of a step: as written, or the value of
+    // the variable that holds it.
+    bool StepName(const Step& s, std::wstring& name, std::vector<SqlMessage>& errors)
+    {
+        name = s.name;
+        if (name.empty() || name[0] != L'@')
+            return true;
+        auto it = variables.find(FoldName(name));
+        if (it == variables.end()) {
+            errors.push_back(EngineMessage(137, L"Must declare the scalar variable \"" + name + L"\"."));
+            return false;
+        }
+        const Value& v = it->second.value;
+        name = v.kind == Value::Kind::Text ? v.text : Utf8ToWide(ValueToPgText(v));
+        while (!name.empty() && name.back() == L' ')
+            name.pop_back();
+        return true;
+    }
+
+    // SAVE TRANSACTION name: a savepoint of the transaction.
+    bool Save(const Step& s, std::vector<SqlMessage>& errors)
+    {
+        std::wstring name;
+        if (!StepName(s, name, errors))
+            return false;
+        if (tranCount == 0) {
+            errors.push_back(EngineMessage(628, L"Cannot issue SAVE TRANSACTION when there is no active transaction.",
+                                           L"25000"));
+            return false;
+        }
+        if (flow.doomed) {
+            errors.push_back(Uncommittable());
+            return false;
+        }
+        std::string savepoint = "tqx_save_" + std::to_string(++savepointCount);
+        if (!Simple(("SAVEPOINT " + savepoint).c_str(), &errors))
+            return false;
+        savepoints.emplace_back(name, savepoint);
+        return true;
+    }
+
+    static SqlMessage Uncommittable()
+    {
+        return EngineMessage(3931, L"The current transaction cannot be committed and cannot be rolled back to a "
+                                   L"savepoint. Roll back the entire transaction.", L"25000");
+    }
+
+    // ROLLBACK [TRANSACTION [name]] of a batch: to the newest savepoint of
+    // that name (the transaction goes on, @@TRANCOUNT stays), or the whole
+    // transaction when the name is none or the outermost transaction's. The
+    // rows of the batch's table variables outlive either, as in SQL Server.
+    bool RollbackStep(const Step& s, std::vector<SqlMessage>& errors)
+    {
+        std::wstring name;
+        if (!StepName(s, name, errors))
+            return false;
+        if (tranCount == 0 || name.empty() || name == tranName) {
+            if (tranCount == 0 || (savepoints.empty() && !AnyTableVariable()))
+                return Rollback(errors);
+            auto saved = SaveTableVariables();
+            bool ok = Rollback(errors);
+            RestoreTableVariables(saved);
+            return ok;
+        }
+        for (size_t k = savepoints.size(); k-- > 0;) {
+            if (savepoints[k].first != name)
+                continue;
+            if (flow.doomed) {
+                errors.push_back(Uncommittable());
+                return false;
+            }
+            auto saved = SaveTableVariables();
+            bool ok = Simple(("ROLLBACK TO SAVEPOINT " + savepoints[k].second).c_str(), &errors);
+            savepoints.resize(k + 1); // the later ones are gone with it
+            RestoreTableVariables(saved);
+            return ok;
+        }
+        errors.push_back(EngineMessage(
+            6401, L"Cannot roll back " + name + L". No transaction or savepoint of that name was found.", L"25000"));
+        return false;
+    }
+
+    // ---- table variables across a ROLLBACK ------------------------------
+    // A table variable is a temporary table, so a ROLLBACK would undo its
+    // rows (and, when it was declared inside the transaction, the table).
+    // Its rows are copied out before and written back after; the plans
+    // being run (the batch and the EXEC texts inside it) name the tables.
+    std::vector<const Translation*> running;
+    struct SavedTable {
+        std::string name;
+        std::string create;
+        std::string rows; // COPY's text format
+    };
+
+    bool AnyTableVariable() const
+    {
+        for (const Translation* p : running)
+            if (!p->tableVariables.empty())
+                return true;
+        return false;
+    }
+
+    bool TableExists(const std::string& name)
+    {
+        std::string quoted = PgQuoteIdentUtf8(name);
+        const char* values[1] = {quoted.c_str()};
+        PgResult r(PQexecParams(conn, "SELECT to_regclass($1) IS NOT NULL", 1, nullptr, values, nullptr, nullptr, 0));
+        return PQresultStatus(r.r) == PGRES_TUPLES_OK && PQntuples(r.r) == 1 && PQgetvalue(r.r, 0, 0)[0] == 't';
+    }
+
+    std::vector<SavedTable> SaveTableVariables()
+    {
+        std::vector<SavedTable> saved;
+        for (const Translation* p : running)
+            for (size_t i = 0; i < p->tableVariables.size(); ++i) {
+                const std::string& name = p->tableVariables[i];
+                if (!TableExists(name))
+                    continue; // not declared yet
+                SavedTable t{name, i < p->tableVariableSql.size() ? p->tableVariableSql[i] : std::string(), {}};
+                PgResult r(PQexec(conn, ("COPY " + PgQuoteIdentUtf8(name) + " TO STDOUT").c_str()));
+                if (PQresultStatus(r.r) != PGRES_COPY_OUT)
+                    continue;
+                char* chunk = nullptr;
+                int n;
+                while ((n = PQgetCopyData(conn, &chunk, 0)) > 0) {
+                    t.rows.append(chunk, static_cast<size_t>(n));
+                    PQfreemem(chunk);
+                }
+                while (PGresult* end = PQgetResult(conn))
+                    PQclear(end);
+                saved.push_back(std::move(t));
+            }
+        return saved;
+    }
+
+    void RestoreTableVariables(const std::vector<SavedTable>& saved)
+    {
+        for (const SavedTable& t : saved) {
+            std::string name = PgQuoteIdentUtf8(t.name);
+            if (TableExists(t.name))
+                Simple(("DELETE FROM " + name).c_str(), nullptr);
+            else if (t.create.empty() || !Simple(t.create.c_str(), nullptr))
+                continue;
+            if (t.rows.empty())
+                continue;
+            PgResult r(PQexec(conn, ("COPY " + name + " FROM STDIN").c_str()));
+            if (PQresultStatus(r.r) != PGRES_COPY_IN)
+                continue;
+            PQputCopyData(conn, t.rows.data(), static_cast<int>(t.rows.size()));
+            PQputCopyEnd(conn, nullptr);
+            while (PGresult* end = PQgetResult(conn))
+                PQclear(end);
+        }
+        if (!saved.empty())
+            catalog.Invalidate(); // a table made again has another oid
     }
 
     bool Commit(std::vector<SqlMessage>& errors)
@@ -940,6 +1109,7 @@ struct Session::Impl {
         }
         tranCount = 0;
         flow.doomed = false;
+        savepoints.clear();
         return Simple("ROLLBACK", &errors);
     }
 
@@ -1206,14 +1376,19 @@ struct Session::Impl {
                         return false;
                 }
                 break;
-            case Step::Kind::BeginTran:
-                ok = (Begin(errors) || handled()) && ok;
+            case Step::Kind::BeginTran: {
+                std::wstring name;
+                ok = ((StepName(s, name, errors) && Begin(errors, name)) || handled()) && ok;
+                break;
+            }
+            case Step::Kind::SaveTran:
+                ok = (Save(s, errors) || handled()) && ok;
                 break;
             case Step::Kind::CommitTran:
                 ok = (Commit(errors) || handled()) && ok;
                 break;
             case Step::Kind::RollbackTran:
-                ok = (Rollback(errors) || handled()) && ok;
+                ok = (RollbackStep(s, errors) || handled()) && ok;
                 break;
             case Step::Kind::Declare:
                 variables[s.name] = Variable{s.type, Value::Null()};
@@ -1371,7 +1546,9 @@ struct Session::Impl {
     bool RunBatch(const Translation& plan, std::vector<Param>& params, ResultSink& sink, std::vector<SqlMessage>& errors)
     {
         DropTableVariables(plan);
+        running.push_back(&plan);
         bool ok = Run(plan, params, sink, errors);
+        running.pop_back();
         DropTableVariables(plan);
         return ok;
     }

@@ -59,7 +59,8 @@ struct AssignTarget {
 struct Step {
     enum class Kind : uint8_t {
         Sql,            // run `sql` with `params`; rows go to the sink or to `assign`
-        BeginTran, CommitTran, RollbackTran,
+        BeginTran, CommitTran, RollbackTran, // `name`: the transaction's or savepoint's, "@v" for a variable
+        SaveTran,       // SAVE TRANSACTION `name`
         Declare,        // variable `name` of `type` starts as NULL
         JumpIfFalse,    // run `sql` (a single boolean value); jump to `target` unless it is true
         Jump,           // jump to `target`
@@ -116,6 +117,7 @@ struct Translation {
     bool usesTempTables = false;      // kept by the session, not in the shared cache
     bool secret = false;              // holds a password (sp_setapprole): kept by no cache
     std::vector<std::string> tableVariables; // temporary tables of DECLARE @t TABLE, dropped at the end
+    std::vector<std::string> tableVariableSql; // ... and the CREATE TABLE of each, in the same order
 };
 
 // Translates a T-SQL text. On failure returns false with `error` (SQL Server's
