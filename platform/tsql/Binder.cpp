@@ -133,7 +133,7 @@ private:
         for (const ColumnDef& c : s.tableColumns) {
             CatalogColumn col;
             col.name = WideToUtf8(c.name);
-            if (!ResolveTypeName(c.type, col.type))
+            if (!ResolveDeclaredType(c.type, col.type))
                 Fail(2715, L"Column, parameter, or variable #" + std::to_wstring(n) + L": Cannot find data type " +
                                c.type.name + L".",
                      s.offset);
@@ -269,7 +269,7 @@ private:
         };
         for (const ColumnDef& c : s.tableColumns) {
             TypeInfo type;
-            if (!c.computed && !ResolveTypeName(c.type, type))
+            if (!c.computed && !ResolveDeclaredType(c.type, type))
                 Fail(2715, L"Column, parameter, or variable #1: Cannot find data type " + c.type.name + L".", s.offset);
             if (s.alterAction == L"ALTER COLUMN")
                 mustHave(c.name);
@@ -1039,7 +1039,7 @@ private:
                 if (v.isTable)
                     Fail(137, L"Table variables are not supported.", s.offset);
                 TypeInfo t;
-                if (!ResolveTypeName(v.type, t))
+                if (!ResolveDeclaredType(v.type, t))
                     Fail(2715, L"Column, parameter, or variable: cannot find data type " + v.type.name + L".", s.offset);
                 if (v.initial) {
                     Scope empty;

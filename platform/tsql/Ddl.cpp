@@ -214,17 +214,10 @@ private:
             pg = PgQuoteIdent(it->second.name);
             return;
         }
-        TypeName sized = tn;
+        const TypeName& sized = tn;
         TypeInfo probe;
         if (!ResolveTypeName(sized, probe))
             Fail(L"Column, parameter, or variable: Cannot find data type " + tn.name + L".", &at);
-        // In a column definition a string or binary type without a length
-        // holds one character, unlike in CAST and CONVERT.
-        if (sized.args.empty() && (probe.type == SqlType::Char || probe.type == SqlType::VarChar ||
-                                   probe.type == SqlType::NChar || probe.type == SqlType::NVarChar ||
-                                   probe.type == SqlType::Binary || probe.type == SqlType::VarBinary) &&
-            !EqualNoCase(tn.name, L"sysname"))
-            sized.args.push_back(1);
         if (EqualNoCase(tn.name, L"float") && !sized.args.empty()) {
             if (sized.args.size() != 1 || sized.args[0] < 1 || sized.args[0] > 53)
                 Fail(L"The precision of '" + tn.name + L"' is out of range.", &at);
@@ -241,7 +234,9 @@ private:
                             sized.args[0] > (IsUnicodeType(probe.type) ? 4000 : 8000)))
                 Fail(L"The size given to the type '" + tn.name + L"' is out of range.", &at);
         }
-        if (!ResolveTypeName(sized, info))
+        // In a column definition a string or binary type without a length
+        // holds one character, unlike in CAST and CONVERT.
+        if (!ResolveDeclaredType(sized, info))
             Fail(L"Column, parameter, or variable: Cannot find data type " + tn.name + L".", &at);
         pg = withCollation ? PgColumnType(info) : PgCastType(info);
     }

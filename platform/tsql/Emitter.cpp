@@ -160,17 +160,16 @@ private:
         bool fromString = IsStringType(from.type), toString = IsStringType(to.type);
         if (fromString && toString)
             return sql;
-        if (fromString && (IsNumericType(to.type) || IsDateType(to.type) || to.type == SqlType::UniqueIdentifier)) {
-            if (e && (e->kind == ExprKind::String || e->kind == ExprKind::NString) && !IsDateType(to.type))
-                return sql; // an untyped literal takes the other side's type
+        if (fromString && (to.type == SqlType::Money || to.type == SqlType::SmallMoney))
+            return MoneyFromText(sql, to);
+        if (fromString && IsIntegerType(to.type))
+            return IntegerCast(nullptr, "CAST(" + sql + " AS bigint)", TypeInfo{SqlType::BigInt}, to);
+        if (fromString && (IsNumericType(to.type) || IsDateType(to.type) || to.type == SqlType::UniqueIdentifier))
             return "CAST(" + sql + " AS " + PgCastType(to) + ")";
-        }
         if (toString)
             return "CAST(" + sql + " AS text)";
-        if (IsIntegerType(to.type) && (from.type == SqlType::Numeric || from.type == SqlType::Money ||
-                                        from.type == SqlType::SmallMoney || from.type == SqlType::Float ||
-                                        from.type == SqlType::Real))
-            return "CAST(trunc(" + sql + ") AS " + PgCastType(to) + ")";
+        if (IsIntegerType(to.type) && IsNumericType(from.type))
+            return IntegerCast(e, sql, from, to);
         if (IsNumericType(to.type) && IsNumericType(from.type))
             return sql;
         if (IsDateType(to.type) && IsDateType(from.type))
@@ -178,10 +177,70 @@ private:
         return "CAST(" + sql + " AS " + PgCastType(to) + ")";
     }
 
+    // Whether an integer constant fits an integer type.
+    static bool Fits(long long v, SqlType t)
+    {
+        switch (t) {
+        case SqlType::Bit: return true;
+        case SqlType::TinyInt: return v >= 0 && v <= 255;
+        case SqlType::SmallInt: return v >= -32768 && v <= 32767;
+        case SqlType::Int: return v >= -2147483648LL && v <= 2147483647LL;
+        default: return true;
+        }
+    }
+
+    // An integer of type `to` from `sql` of the numeric type `from`: money
+    // rounds to the nearest unit, decimal and float lose their fraction, and
+    // tinyint and smallint refuse a value they cannot hold (220); int and
+    // bigint have the server's own range check. `exact`: the result is of
+    // `to`'s PostgreSQL type even where the value needs no change.
+    std::string IntegerCast(const Expr* e, const std::string& sql, const TypeInfo& from, const TypeInfo& to,
+                            bool exact = false)
+    {
+        long long v;
+        if (e && IsIntLiteral(*e, v) && Fits(v, to.type))
+            return exact ? "CAST(" + sql + " AS " + PgCastType(to) + ")" : sql;
+        bool narrows = (to.type == SqlType::TinyInt && from.type != SqlType::TinyInt && from.type != SqlType::Bit) ||
+                       (to.type == SqlType::SmallInt && from.type != SqlType::SmallInt && from.type != SqlType::TinyInt &&
+                        from.type != SqlType::Bit);
+        std::string x = sql;
+        bool integral = IsIntegerType(from.type);
+        if (from.type == SqlType::Numeric || from.type == SqlType::Float || from.type == SqlType::Real)
+            x = "trunc(" + x + ")";
+        else if (from.type == SqlType::Money || from.type == SqlType::SmallMoney)
+            x = "round(" + x + ")";
+        if (narrows)
+            return std::string(to.type == SqlType::TinyInt ? "tqx_tinyint(" : "tqx_smallint(") +
+                   (integral ? x : "CAST(" + x + " AS bigint)") + ")";
+        if (!exact && integral && (from.type == to.type || TypePrecedence(from.type) < TypePrecedence(to.type)))
+            return x;
+        return "CAST(" + x + " AS " + PgCastType(to) + ")";
+    }
+
+    // Text as money: SQL Server takes a currency symbol, a sign before or
+    // after it and commas anywhere ('$1,234.50', '-$2').
+    static std::string MoneyFromText(const std::string& sql, const TypeInfo& to)
+    {
+        return "CAST(tqx_money(" + sql + ") AS " + PgCastType(to) + ")";
+    }
+
+    // A value assigned to a variable of type `to` (DECLARE, SET, SELECT @v =):
+    // converted, and cut to the variable's length.
+    std::string Assigned(const Expr* e, const std::string& sql, const TypeInfo& from, const TypeInfo& to)
+    {
+        std::string x = Coerce(e, sql, from, to);
+        if (IsStringType(to.type) && to.size > 0 && !(e && e->kind == ExprKind::Null))
+            return "CAST(" + x + " AS " + PgCastType(to) + ")";
+        return x;
+    }
+
     std::string AsString(const Expr& e)
     {
         TypeInfo t = T(e);
         std::string s = Expr_(e);
+        // char(n) keeps its blanks (PostgreSQL drops them on the way to text).
+        if ((t.type == SqlType::Char || t.type == SqlType::NChar) && t.size > 0)
+            return "rpad(" + s + ", " + std::to_string(t.size) + ")";
         if (IsStringType(t.type) || t.type == SqlType::Unknown)
             return s;
         if (t.type == SqlType::Bit)
@@ -203,7 +262,11 @@ private:
     {
         switch (e.kind) {
         case ExprKind::Null: return "NULL";
-        case ExprKind::Integer: return WideToUtf8(e.text);
+        case ExprKind::Integer:
+            // Beyond int a constant is decimal, not bigint: 3000000000 / 8 is no integer division.
+            if (T(e).type == SqlType::Numeric)
+                return "CAST(" + WideToUtf8(e.text) + " AS " + PgCastType(T(e)) + ")";
+            return WideToUtf8(e.text);
         case ExprKind::Decimal: {
             std::string s = WideToUtf8(e.text);
             if (!s.empty() && s[0] == '.')
@@ -448,6 +511,14 @@ private:
         }
         std::string a = Coerce(&l, Expr_(l), tl, rt);
         std::string b = Coerce(&r, Expr_(r), tr, rt);
+        if (op == L"/" && rt.type == SqlType::Numeric) {
+            // The quotient to its scale, the rest cut off as SQL Server does:
+            // the dividend carries one digit more, so that PostgreSQL works out
+            // enough of them.
+            std::string scale = std::to_string(rt.scale);
+            return "CAST(trunc(round(" + a + ", " + std::to_string(rt.scale + 1) + ") / " + b + ", " + scale + ") AS " +
+                   PgCastType(rt) + ")";
+        }
         std::string sql = "(" + a + " " + WideToUtf8(op) + " " + b + ")";
         if ((op == L"/" || op == L"*") && (rt.type == SqlType::Numeric || rt.type == SqlType::Money))
             return "CAST(" + sql + " AS " + PgCastType(rt) + ")";
@@ -563,12 +634,15 @@ private:
                 return "((" + x + ") <> 0)";
             return "CAST(" + x + " AS boolean)";
         }
+        if ((to.type == SqlType::Money || to.type == SqlType::SmallMoney) &&
+            (IsStringType(from.type) || from.type == SqlType::Unknown))
+            return MoneyFromText(x, to);
         if (from.type == SqlType::Bit)
             x = "(" + x + ")::integer";
-        if (IsIntegerType(to.type) && (from.type == SqlType::Numeric || from.type == SqlType::Money ||
-                                        from.type == SqlType::SmallMoney || from.type == SqlType::Float ||
-                                        from.type == SqlType::Real))
-            return "CAST(trunc(" + x + ") AS " + PgCastType(to) + ")";
+        if (IsIntegerType(to.type) && IsNumericType(from.type))
+            return IntegerCast(&v, x, from.type == SqlType::Bit ? TypeInfo{SqlType::Int} : from, to, true);
+        if (IsIntegerType(to.type) && (IsStringType(from.type) || from.type == SqlType::Unknown))
+            return IntegerCast(nullptr, "CAST(" + x + " AS bigint)", TypeInfo{SqlType::BigInt}, to, true);
         if (IsNumericType(to.type) && IsDateType(from.type)) {
             // A date as a number: days since 1900-01-01.
             return "CAST(extract(epoch from (" + x + " - timestamp '1900-01-01')) / 86400 AS " + PgCastType(to) + ")";
@@ -1016,7 +1090,7 @@ private:
             if (assigning && !item.assignTo.empty()) {
                 auto it = m_b.variables.find(FoldName(item.assignTo));
                 if (it != m_b.variables.end())
-                    x = Coerce(item.expr.get(), x, T(*item.expr), it->second);
+                    x = Assigned(item.expr.get(), x, T(*item.expr), it->second);
             }
             sql += x;
             if (item.expr->kind == ExprKind::Star)
@@ -1114,7 +1188,7 @@ private:
                 TypeInfo t = m_b.variables.at(st.name);
                 st.type = t;
                 if (v.initial) {
-                    st.sql = "SELECT " + Coerce(v.initial.get(), Expr_(*v.initial), T(*v.initial), t);
+                    st.sql = "SELECT " + Assigned(v.initial.get(), Expr_(*v.initial), T(*v.initial), t);
                     st.columns.push_back(ResultColumn{L"", t});
                 }
             }
@@ -1134,7 +1208,8 @@ private:
                     st.params.push_back(p);
                     continue;
                 }
-                if (a.op == L"=" && IsIntLiteral(*a.value, n) && IsIntegerType(t.type) && t.type != SqlType::Bit) {
+                if (a.op == L"=" && IsIntLiteral(*a.value, n) && IsIntegerType(t.type) && t.type != SqlType::Bit &&
+                    Fits(n, t.type)) {
                     Step& st = NewStep(Step::Kind::Assign, s.offset);
                     st.name = var;
                     st.type = t;
@@ -1143,7 +1218,7 @@ private:
                     continue;
                 }
                 Step& st = NewStep(Step::Kind::Sql, s.offset);
-                std::string value = Coerce(a.value.get(), Expr_(*a.value), T(*a.value), t);
+                std::string value = Assigned(a.value.get(), Expr_(*a.value), T(*a.value), t);
                 if (a.op != L"=") {
                     std::wstring op = a.op.substr(0, 1);
                     std::string cur = Expr_(*a.target);
@@ -1895,7 +1970,7 @@ private:
                 if (c.computed)
                     Fail(L"Computed columns are not supported.", s.offset, 40000);
                 TypeInfo type;
-                ResolveTypeName(c.type, type);
+                ResolveDeclaredType(c.type, type);
                 std::string sql = "ADD COLUMN " + PgIdent(WideToUtf8(c.name)) + " " + PgColumnType(type);
                 if (c.identity)
                     sql += " GENERATED BY DEFAULT AS IDENTITY (START WITH " + std::to_string(c.identitySeed) +
@@ -1931,7 +2006,7 @@ private:
             // Without NULL or NOT NULL the column becomes nullable, as in SQL Server.
             const ColumnDef& c = s.tableColumns[0];
             TypeInfo type;
-            ResolveTypeName(c.type, type);
+            ResolveDeclaredType(c.type, type);
             std::string name = column(c.name);
             actions.push_back("ALTER COLUMN " + name + " TYPE " + PgColumnType(type) + " USING CAST(" + name + " AS " +
                               PgCastType(type) + ")");
@@ -2024,7 +2099,7 @@ private:
         for (size_t i = 0; i < s.tableColumns.size(); ++i) {
             const ColumnDef& c = s.tableColumns[i];
             TypeInfo type;
-            ResolveTypeName(c.type, type);
+            ResolveDeclaredType(c.type, type);
             sql += (i ? ", " : "") + PgIdent(WideToUtf8(c.name)) + " " + PgColumnType(type);
             if (c.identity)
                 sql += " GENERATED BY DEFAULT AS IDENTITY (START WITH " + std::to_string(c.identitySeed) +

@@ -103,6 +103,15 @@ static SqlMessage MapError(PGconn* conn, const PGresult* r)
         primary.pop_back();
     m.message = primary;
     m.sqlState = L"42000";
+    // The engine's support functions and the system procedures it stands in
+    // for carry SQL Server's number in the detail, and its SQLSTATE as theirs.
+    const char* detail = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL) : nullptr;
+    if (int n = detail ? CompatErrorNumber(detail) : 0) {
+        m.nativeError = n;
+        if (state != "P0001" && state.size() == 5)
+            m.sqlState = Utf8ToWide(state);
+        return m;
+    }
     for (const PlainError& e : kPlainErrors) {
         if (state == e.state) {
             m.nativeError = e.nativeError;
@@ -138,10 +147,6 @@ static SqlMessage MapError(PGconn* conn, const PGresult* r)
         // RAISE EXCEPTION of a server routine or trigger: RAISERROR's number,
         // the text as it was raised ("<msg>...</msg>" included).
         m.nativeError = 50000;
-        // The system procedures the engine stands in for carry SQL Server's number.
-        const char* detail = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL) : nullptr;
-        if (int n = detail ? CompatErrorNumber(detail) : 0)
-            m.nativeError = n;
     } else if (state.empty()) {
         m.nativeError = 0;
         m.sqlState = L"08S01"; // the connection failed

@@ -109,18 +109,24 @@ void AsNumeric(const TypeInfo& t, int& p, int& s)
 
 TypeInfo Numeric(int p, int s)
 {
-    // Above 38 digits SQL Server keeps the integral part and cuts the scale,
-    // but never below 6 decimals.
-    if (p > 38) {
-        int integral = p - s;
-        s = std::max(std::min(s, 6), 38 - integral);
-        p = 38;
-    }
     TypeInfo t;
     t.type = SqlType::Numeric;
     t.precision = static_cast<uint8_t>(std::clamp(p, 1, 38));
     t.scale = static_cast<uint8_t>(std::clamp(s, 0, static_cast<int>(t.precision)));
     return t;
+}
+
+// The type of a product or quotient of precision p and scale s beyond 38
+// digits: the integral part is kept and the scale cut, to no less than 6
+// digits unless it had fewer.
+TypeInfo Multiplicative(int p, int s)
+{
+    if (p > 38) {
+        int integral = p - s;
+        s = integral < 32 ? std::min(s, 38 - integral) : std::min(s, 6);
+        p = 38;
+    }
+    return Numeric(p, s);
 }
 
 TypeInfo Of(SqlType type, int32_t size = 0)
@@ -167,18 +173,24 @@ TypeInfo ArithmeticResult(const TypeInfo& a, const TypeInfo& b, wchar_t op)
     AsNumeric(b, p2, s2);
     switch (op) {
     case L'*':
-        return Numeric(p1 + p2 + 1, s1 + s2);
+        return Multiplicative(p1 + p2 + 1, s1 + s2);
     case L'/': {
         int s = std::max(6, s1 + p2 + 1);
-        return Numeric(p1 - s1 + s2 + s, s);
+        return Multiplicative(p1 - s1 + s2 + s, s);
     }
     case L'%': {
         int s = std::max(s1, s2);
         return Numeric(std::min(p1 - s1, p2 - s2) + s, s);
     }
     default: {
+        // + and -: the integral part and a carry; beyond 38 digits the scale
+        // gives way to the integral part.
+        int integral = std::max(p1 - s1, p2 - s2);
         int s = std::max(s1, s2);
-        return Numeric(std::max(p1 - s1, p2 - s2) + s + 1, s);
+        int p = integral + s + 1;
+        if (p > 38)
+            s = std::max(0, std::min(s, 38 - integral));
+        return Numeric(p, s);
     }
     }
 }
@@ -195,8 +207,11 @@ TypeInfo CommonType(const TypeInfo& a, const TypeInfo& b)
         return t;
     }
     if (a.type == SqlType::Numeric && b.type == SqlType::Numeric) {
+        int integral = std::max(a.precision - a.scale, b.precision - b.scale);
         int s = std::max(a.scale, b.scale);
-        return Numeric(std::max(a.precision - a.scale, b.precision - b.scale) + s, s);
+        if (integral + s > 38)
+            s = std::max(0, 38 - integral);
+        return Numeric(integral + s, s);
     }
     return TypePrecedence(a.type) >= TypePrecedence(b.type) ? a : b;
 }
@@ -275,6 +290,17 @@ bool ResolveTypeName(const TypeName& name, TypeInfo& info)
         return true;
     }
     return false;
+}
+
+bool ResolveDeclaredType(const TypeName& name, TypeInfo& info)
+{
+    if (!ResolveTypeName(name, info))
+        return false;
+    if (name.args.empty() && !EqualNoCase(name.name, L"sysname") &&
+        (info.type == SqlType::Char || info.type == SqlType::VarChar || info.type == SqlType::NChar ||
+         info.type == SqlType::NVarChar || info.type == SqlType::Binary || info.type == SqlType::VarBinary))
+        info.size = 1;
+    return true;
 }
 
 namespace {
@@ -423,6 +449,54 @@ CREATE OR REPLACE FUNCTION tqx_replace(value text, pattern text, replacement tex
               ELSE regexp_replace(value COLLATE "pl-x-icu",
                                   regexp_replace(pattern, '([.^$*+?()[\]{}|\\-])', '\\\1', 'g'),
                                   replace(replacement, '\', '\\'), 'gi') END $$;
+CREATE OR REPLACE FUNCTION tqx_raise(p_number integer, p_state text, p_message text) RETURNS integer
+  LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RAISE EXCEPTION USING MESSAGE = p_message, DETAIL = 'SQL Server error ' || p_number, ERRCODE = p_state;
+END $$;
+CREATE OR REPLACE FUNCTION tqx_tinyint(v bigint) RETURNS smallint LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN v BETWEEN 0 AND 255 OR v IS NULL THEN v::smallint
+              ELSE tqx_raise(220, '22003', 'Arithmetic overflow error for data type tinyint, value = ' || v || '.')::smallint END $$;
+CREATE OR REPLACE FUNCTION tqx_smallint(v bigint) RETURNS smallint LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN v BETWEEN -32768 AND 32767 OR v IS NULL THEN v::smallint
+              ELSE tqx_raise(220, '22003', 'Arithmetic overflow error for data type smallint, value = ' || v || '.')::smallint END $$;
+CREATE OR REPLACE FUNCTION tqx_money(v text) RETURNS numeric LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
+DECLARE
+  s text := btrim(v);
+  negative boolean := false;
+  r numeric;
+BEGIN
+  -- A sign before or after the currency symbol, commas anywhere ('$1,234.5', '-$2', '$-2').
+  IF v IS NULL THEN
+    RETURN NULL;
+  END IF;
+  IF s ~ '^[-+]' THEN
+    negative := s ~ '^-';
+    s := ltrim(substr(s, 2));
+  END IF;
+  s := ltrim(regexp_replace(s, '^[$¢£¤¥€₠-₿]', ''));
+  IF s ~ '^[-+]' THEN
+    negative := negative <> (s ~ '^-');
+    s := substr(s, 2);
+  END IF;
+  s := replace(s, ',', '');
+  IF s = '' AND btrim(v) = '' THEN
+    RETURN 0;
+  END IF;
+  IF s !~ '^([0-9]+[.]?[0-9]*|[.][0-9]+)$' THEN
+    RAISE EXCEPTION 'Cannot convert a char value to money. The char value has incorrect syntax.'
+      USING DETAIL = 'SQL Server error 235', ERRCODE = '22018';
+  END IF;
+  r := round(s::numeric, 4);
+  IF negative THEN
+    r := -r;
+  END IF;
+  IF r < -922337203685477.5808 OR r > 922337203685477.5807 THEN
+    RAISE EXCEPTION 'Arithmetic overflow error converting expression to data type money.'
+      USING DETAIL = 'SQL Server error 8115', ERRCODE = '22003';
+  END IF;
+  RETURN r;
+END $$;
 CREATE OR REPLACE VIEW sysobjects AS
   SELECT c.relname::varchar(128) AS name, c.oid::integer AS id,
          (CASE c.relkind WHEN 'v' THEN 'V' ELSE 'U' END)::varchar(2) AS xtype,

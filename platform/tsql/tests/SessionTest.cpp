@@ -345,7 +345,7 @@ TEST_F(SessionTest, ErrorsCarrySqlServerNumbers)
     } cases[] = {
         {L"SELECT 1 / 0", 8134, L"22012"},
         {L"SELECT CAST('abc' AS int)", 245, L"22018"},
-        {L"SELECT CAST('abc' AS money)", 8114, L"22018"},
+        {L"SELECT CAST('abc' AS money)", 235, L"22018"},
         {L"INSERT INTO dok_MagDysp (md_Id, md_PozId) VALUES (99, 1)", 547, L"23000"},
         {L"DELETE FROM dok_MagRuch", 0, nullptr},
         {L"SELECT fn_blad()", 50000, L"42000"},
