@@ -740,6 +740,9 @@ private:
         } else if (name == L"year" || name == L"month" || name == L"day") {
             need(1, 1);
             Set(e, Type(SqlType::Int));
+        } else if (name == L"isdate") {
+            need(1, 1);
+            Set(e, Type(SqlType::Int));
         } else if (name == L"len" || name == L"charindex" || name == L"datalength" || name == L"patindex" ||
                    name == L"ascii" || name == L"unicode") {
             Set(e, Type(SqlType::Int));

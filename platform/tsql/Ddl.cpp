@@ -324,7 +324,15 @@ private:
                     ExpectOp(L"(");
                     ExpectOp(L")");
                 }
-                return f.pg;
+                // The time of day as the column keeps it (1/300 of a second, the minute).
+                std::string pg = f.pg;
+                if (pg.find("LOCALTIMESTAMP") != std::string::npos || pg.find("now()") != std::string::npos) {
+                    if (type.type == SqlType::DateTime)
+                        return "tqx_datetime(" + pg + ")";
+                    if (type.type == SqlType::SmallDateTime)
+                        return "tqx_smalldatetime(" + pg + ")";
+                }
+                return pg;
             }
         }
         Fail(L"The default '" + std::wstring(t.text) + L"' is not a constant or a supported function.", &t);

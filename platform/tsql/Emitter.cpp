@@ -60,6 +60,7 @@ std::string DatePart(const Expr& e)
         {{L"dayofyear", L"dy", L"y", nullptr}, "dayofyear"},
         {{L"day", L"dd", L"d", nullptr}, "day"},
         {{L"week", L"wk", L"ww", nullptr}, "week"},
+        {{L"iso_week", L"isowk", L"isoww", nullptr}, "isoweek"},
         {{L"weekday", L"dw", L"w", nullptr}, "weekday"},
         {{L"hour", L"hh", nullptr, nullptr}, "hour"},
         {{L"minute", L"mi", L"n", nullptr}, "minute"},
@@ -157,6 +158,8 @@ private:
         }
         if (from.type == SqlType::Unknown)
             return sql;
+        if (IsDateType(to.type) && (IsStringType(from.type) || IsDateType(from.type) || IsNumericType(from.type)))
+            return DateCast(sql, from, to);
         bool fromString = IsStringType(from.type), toString = IsStringType(to.type);
         if (fromString && toString)
             return sql;
@@ -164,7 +167,7 @@ private:
             return MoneyFromText(sql, to);
         if (fromString && IsIntegerType(to.type))
             return IntegerCast(nullptr, "CAST(" + sql + " AS bigint)", TypeInfo{SqlType::BigInt}, to);
-        if (fromString && (IsNumericType(to.type) || IsDateType(to.type) || to.type == SqlType::UniqueIdentifier))
+        if (fromString && (IsNumericType(to.type) || to.type == SqlType::UniqueIdentifier))
             return "CAST(" + sql + " AS " + PgCastType(to) + ")";
         if (toString)
             return "CAST(" + sql + " AS text)";
@@ -172,9 +175,29 @@ private:
             return IntegerCast(e, sql, from, to);
         if (IsNumericType(to.type) && IsNumericType(from.type))
             return sql;
-        if (IsDateType(to.type) && IsDateType(from.type))
-            return sql;
         return "CAST(" + sql + " AS " + PgCastType(to) + ")";
+    }
+
+    // A value of type `to` (datetime, smalldatetime, date) from text, another
+    // date type or a number (days since 1900-01-01). datetime keeps 1/300 of
+    // a second and smalldatetime the minute, rounded as SQL Server rounds
+    // them, and both refuse what lies outside their range (242; `overflow`
+    // gives another number, 517 for DATEADD).
+    static std::string DateCast(const std::string& sql, const TypeInfo& from, const TypeInfo& to, int overflow = 0)
+    {
+        std::string x = sql;
+        if (IsNumericType(from.type))
+            x = "(timestamp '1900-01-01' + (" + x + ") * interval '1 day')";
+        else if (!IsDateType(from.type))
+            x = "CAST(" + x + " AS timestamp)";
+        if (from.type == to.type && !overflow)
+            return sql;
+        if (to.type == SqlType::Date)
+            return "CAST(" + x + " AS date)";
+        if (from.type == SqlType::Date && !overflow)
+            return "CAST(" + x + " AS " + PgCastType(to) + ")";
+        std::string fn = to.type == SqlType::SmallDateTime ? "tqx_smalldatetime(" : "tqx_datetime(";
+        return fn + x + (overflow ? ", " + std::to_string(overflow) : std::string()) + ")";
     }
 
     // Whether an integer constant fits an integer type.
@@ -254,7 +277,7 @@ private:
         std::string s = Expr_(e);
         if (IsDateType(t.type))
             return s;
-        return "CAST(" + s + " AS timestamp(3))";
+        return DateCast(s, t, TypeInfo{SqlType::DateTime});
     }
 
     // ---- expressions ---------------------------------------------------
@@ -421,7 +444,7 @@ private:
                 return v ? "true" : "false";
         }
         if (IsDateType(other.type) && IsStringType(t.type))
-            return "CAST(" + s + " AS timestamp(3))";
+            return DateCast(s, t, other); // the text as a value of the other side's type
         if (IsNumericType(other.type) && other.type != SqlType::Bit && IsStringType(t.type) &&
             e.kind != ExprKind::String && e.kind != ExprKind::NString)
             return "CAST(" + s + " AS " + PgCastType(other) + ")";
@@ -507,7 +530,7 @@ private:
             if (IsDateType(T(n).type))
                 return "(" + Expr_(l) + " " + WideToUtf8(op) + " " + Expr_(r) + ")";
             std::string sql = "(" + Expr_(d) + " " + WideToUtf8(op) + " (" + Expr_(n) + ") * interval '1 day')";
-            return rt.type == SqlType::Date ? "CAST(" + sql + " AS date)" : "CAST(" + sql + " AS timestamp(3))";
+            return DateCast(sql, TypeInfo{SqlType::DateTime}, rt, 517);
         }
         std::string a = Coerce(&l, Expr_(l), tl, rt);
         std::string b = Coerce(&r, Expr_(r), tr, rt);
@@ -622,10 +645,8 @@ private:
                 return "CAST(" + text + " AS varchar(" + std::to_string(to.size) + "))";
             return text;
         }
-        if (IsDateType(to.type) && (IsStringType(from.type) || from.type == SqlType::Unknown)) {
-            std::string d = TextToDate(x, style);
-            return to.type == SqlType::Date ? "CAST(" + d + " AS date)" : "CAST(" + d + " AS " + PgCastType(to) + ")";
-        }
+        if (IsDateType(to.type) && (IsStringType(from.type) || from.type == SqlType::Unknown))
+            return DateCast(TextToDate(x, style), TypeInfo{SqlType::DateTime}, to, 242);
         if (to.type == SqlType::Bit) {
             long long n;
             if (IsIntLiteral(v, n))
@@ -647,8 +668,8 @@ private:
             // A date as a number: days since 1900-01-01.
             return "CAST(extract(epoch from (" + x + " - timestamp '1900-01-01')) / 86400 AS " + PgCastType(to) + ")";
         }
-        if (IsDateType(to.type) && IsNumericType(from.type))
-            return "CAST(timestamp '1900-01-01' + (" + x + ") * interval '1 day' AS " + PgCastType(to) + ")";
+        if (IsDateType(to.type) && (IsNumericType(from.type) || IsDateType(from.type)))
+            return DateCast(x, from, to);
         return "CAST(" + x + " AS " + PgCastType(to) + ")";
     }
 
@@ -697,13 +718,23 @@ private:
             return "to_timestamp(" + s + ", " + (style < 100 ? "'MM.DD.YY HH24:MI:SS'" : "'MM.DD.YYYY HH24:MI:SS'") +
                    ")::timestamp";
         case 102: case 111: case 2: case 11:
-            return "CAST(translate(" + s + ", './', '--') AS timestamp(3))";
+            return "CAST(translate(" + s + ", './', '--') AS timestamp)";
         default:
-            return "CAST(" + s + " AS timestamp(3))";
+            return "CAST(" + s + " AS timestamp)";
         }
     }
 
     // ---- functions -----------------------------------------------------
+    // The date part of DATEADD and DATEDIFF, which take no ISO week.
+    static std::string DateArithmeticPart(const Expr& e, const wchar_t* function)
+    {
+        std::string part = DatePart(e);
+        if (part == "isoweek")
+            Fail(L"The datepart iso_week is not supported by date function " + std::wstring(function) +
+                     L" for data type datetime.", e.offset, 9810);
+        return part;
+    }
+
     std::string Args(const Expr& e, size_t from = 0)
     {
         std::string s;
@@ -789,13 +820,13 @@ private:
         if (name == L"row_number" || name == L"rank" || name == L"dense_rank")
             return Over(e, WideToUtf8(name) + "()");
         if (name == L"getdate" || name == L"current_timestamp")
-            return "CAST(statement_timestamp() AS timestamp(3))";
+            return "tqx_datetime(CAST(statement_timestamp() AS timestamp))";
         if (name == L"getutcdate")
-            return "CAST(statement_timestamp() AT TIME ZONE 'UTC' AS timestamp(3))";
+            return "tqx_datetime(statement_timestamp() AT TIME ZONE 'UTC')";
         if (name == L"year" || name == L"month" || name == L"day")
             return "CAST(extract(" + WideToUtf8(name) + " from " + AsDate(a(0)) + ") AS integer)";
         if (name == L"dateadd") {
-            std::string part = DatePart(a(0));
+            std::string part = DateArithmeticPart(a(0), L"dateadd");
             static const std::pair<const char*, const char*> kUnits[] = {
                 {"year", "1 year"}, {"quarter", "3 months"}, {"month", "1 month"}, {"dayofyear", "1 day"},
                 {"day", "1 day"}, {"weekday", "1 day"}, {"week", "7 days"}, {"hour", "1 hour"},
@@ -808,10 +839,10 @@ private:
             if (!IsIntegerType(T(a(1)).type) && T(a(1)).type != SqlType::Unknown)
                 n = "trunc(" + n + ")";
             std::string sql = "(" + AsDate(a(2)) + " + (" + n + ") * interval '" + unit + "')";
-            return rt.type == SqlType::Date ? "CAST(" + sql + " AS date)" : "CAST(" + sql + " AS " + PgCastType(rt) + ")";
+            return DateCast(sql, TypeInfo{SqlType::DateTime}, rt, 517);
         }
         if (name == L"datediff") {
-            std::string part = DatePart(a(0));
+            std::string part = DateArithmeticPart(a(0), L"datediff");
             std::string x = AsDate(a(1)), y = AsDate(a(2));
             auto ex = [](const char* f, const std::string& d) { return std::string("extract(") + f + " from " + d + ")"; };
             if (part == "year")
@@ -840,13 +871,17 @@ private:
                        " % 7) % 7 + 1)";
             if (part == "dayofyear")
                 return "CAST(extract(doy from " + d + ") AS integer)";
-            if (part == "week")
-                return "((CAST(extract(doy from " + d + ") AS integer) + CAST(extract(dow from date_trunc('year', " + d +
-                       ")) AS integer) - 1) / 7 + 1)";
+            if (part == "week") // the week of January 1 is the first; weeks start on the DATEFIRST day
+                return "((CAST(extract(doy from " + d + ") AS integer) + (CAST(extract(dow from date_trunc('year', " + d +
+                       ")) AS integer) + 7 - " + System(L"DATEFIRST", "integer") + " % 7) % 7 - 1) / 7 + 1)";
+            if (part == "isoweek")
+                return "CAST(extract(week from " + d + ") AS integer)";
             if (part == "millisecond")
                 return "(CAST(extract(milliseconds from " + d + ") AS integer) % 1000)";
             return "CAST(extract(" + part + " from " + d + ") AS integer)";
         }
+        if (name == L"isdate")
+            return "tqx_isdate(" + AsString(a(0)) + ")";
         if (name == L"len")
             return "length(rtrim(" + AsString(a(0)) + "))";
         if (name == L"datalength")
@@ -1536,11 +1571,15 @@ private:
             Fail(L"Column name or number of supplied values does not match table definition.", s.offset, 213);
         // Values the server would not convert by itself (a number into a bit
         // column) are converted over the SELECT's result.
+        // So are values for datetime and smalldatetime columns, which keep
+        // only 1/300 of a second or the minute.
         bool convert = false;
-        for (size_t i = 0; i < cols.size(); ++i)
-            if ((cols[i]->type.type == SqlType::Bit) != (selCols[i].type.type == SqlType::Bit) &&
-                selCols[i].type.type != SqlType::Unknown)
+        for (size_t i = 0; i < cols.size(); ++i) {
+            SqlType to = cols[i]->type.type, from = selCols[i].type.type;
+            if (((to == SqlType::Bit) != (from == SqlType::Bit) && from != SqlType::Unknown) ||
+                ((to == SqlType::DateTime || to == SqlType::SmallDateTime) && from != to))
                 convert = true;
+        }
         if (!convert) {
             st.sql += " " + Select(sel);
             return;
@@ -1550,9 +1589,12 @@ private:
         for (size_t i = 0; i < cols.size(); ++i) {
             std::string c = "c" + std::to_string(i + 1);
             // An untyped NULL of the SELECT comes out of the subquery as text.
-            outer += (i ? ", " : "") + (selCols[i].type.type == SqlType::Unknown
+            TypeInfo from = selCols[i].type;
+            if (from.type == SqlType::Unknown && IsDateType(cols[i]->type.type))
+                from = TypeInfo{SqlType::VarChar, -1};
+            outer += (i ? ", " : "") + (from.type == SqlType::Unknown
                                             ? "CAST(q." + c + " AS " + PgCastType(cols[i]->type) + ")"
-                                            : Coerce(nullptr, "q." + c, selCols[i].type, cols[i]->type));
+                                            : Coerce(nullptr, "q." + c, from, cols[i]->type));
             names += (i ? ", " : "") + c;
         }
         st.sql += " " + outer + " FROM (" + Select(sel) + ") AS q (" + names + ")";

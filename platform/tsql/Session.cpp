@@ -74,7 +74,8 @@ constexpr PlainError kPlainErrors[] = {
     // The command timeout ran out: ADO reports it as the client's timeout.
     {"57014", -2, L"HYT00", L"Query timeout expired", 16},
     {"22007", 241, L"22007", L"", 16},
-    {"22008", 241, L"22007", L"", 16},
+    {"22008", 242, L"22007",
+     L"The conversion of a varchar data type to a datetime data type resulted in an out-of-range value.", 16},
     {"22003", 8115, L"22003", L"", 16},
     {"22001", 8152, L"22001", L"", 16},
     {"22012", 8134, L"22012", L"Divide by zero error encountered.", 16},

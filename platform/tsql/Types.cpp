@@ -449,17 +449,52 @@ CREATE OR REPLACE FUNCTION tqx_replace(value text, pattern text, replacement tex
               ELSE regexp_replace(value COLLATE "pl-x-icu",
                                   regexp_replace(pattern, '([.^$*+?()[\]{}|\\-])', '\\\1', 'g'),
                                   replace(replacement, '\', '\\'), 'gi') END $$;
-CREATE OR REPLACE FUNCTION tqx_raise(p_number integer, p_state text, p_message text) RETURNS integer
-  LANGUAGE plpgsql STABLE AS $$
+CREATE OR REPLACE FUNCTION tqx_raise(p_number integer, p_state text, p_message text, p_type anyelement)
+  RETURNS anyelement LANGUAGE plpgsql STABLE AS $$
 BEGIN
   RAISE EXCEPTION USING MESSAGE = p_message, DETAIL = 'SQL Server error ' || p_number, ERRCODE = p_state;
 END $$;
+CREATE OR REPLACE FUNCTION tqx_datetime(v timestamp, p_overflow integer DEFAULT 242) RETURNS timestamp(3)
+  LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN v IS NULL THEN NULL
+              WHEN v < '1753-01-01' OR v >= '9999-12-31 23:59:59.9985' THEN
+                tqx_raise(p_overflow, '22008', CASE p_overflow WHEN 517 THEN
+                  'Adding a value to a ''datetime'' column caused an overflow.' ELSE
+                  'The conversion of a varchar data type to a datetime data type resulted in an out-of-range value.' END,
+                  NULL::timestamp)
+              ELSE CAST(date_trunc('second', v) + round((extract(microseconds from v) % 1000000) * 0.0003) *
+                        interval '1 second' / 300 AS timestamp(3))
+         END $$;
+CREATE OR REPLACE FUNCTION tqx_smalldatetime(v timestamp, p_overflow integer DEFAULT 242) RETURNS timestamp(0)
+  LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN v IS NULL THEN NULL
+              WHEN v < '1900-01-01' OR v >= '2079-06-06 23:59:29.999' THEN
+                tqx_raise(p_overflow, '22008', CASE p_overflow WHEN 517 THEN
+                  'Adding a value to a ''smalldatetime'' column caused an overflow.' ELSE
+                  'The conversion of a varchar data type to a smalldatetime data type resulted in an out-of-range value.' END,
+                  NULL::timestamp)
+              ELSE CAST(date_trunc('minute', v) + CASE WHEN extract(second from v) >= 29.999 THEN interval '1 minute'
+                                                       ELSE interval '0' END AS timestamp(0))
+         END $$;
+CREATE OR REPLACE FUNCTION tqx_isdate(v text) RETURNS integer LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  d timestamp;
+BEGIN
+  -- The server's own words for dates are no dates to SQL Server.
+  IF v IS NULL OR v ~* '(epoch|infinity|now|today|tomorrow|yesterday|allballs)' THEN
+    RETURN 0;
+  END IF;
+  d := v::timestamp;
+  RETURN CASE WHEN d >= '1753-01-01' AND d < '10000-01-01' THEN 1 ELSE 0 END;
+EXCEPTION WHEN others THEN
+  RETURN 0;
+END $$;
 CREATE OR REPLACE FUNCTION tqx_tinyint(v bigint) RETURNS smallint LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN v BETWEEN 0 AND 255 OR v IS NULL THEN v::smallint
-              ELSE tqx_raise(220, '22003', 'Arithmetic overflow error for data type tinyint, value = ' || v || '.')::smallint END $$;
+              ELSE tqx_raise(220, '22003', 'Arithmetic overflow error for data type tinyint, value = ' || v || '.', NULL::smallint) END $$;
 CREATE OR REPLACE FUNCTION tqx_smallint(v bigint) RETURNS smallint LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN v BETWEEN -32768 AND 32767 OR v IS NULL THEN v::smallint
-              ELSE tqx_raise(220, '22003', 'Arithmetic overflow error for data type smallint, value = ' || v || '.')::smallint END $$;
+              ELSE tqx_raise(220, '22003', 'Arithmetic overflow error for data type smallint, value = ' || v || '.', NULL::smallint) END $$;
 CREATE OR REPLACE FUNCTION tqx_money(v text) RETURNS numeric LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
 DECLARE
   s text := btrim(v);

@@ -76,8 +76,8 @@ TEST(Ddl, CreateTableColumns)
          L" k uniqueidentifier DEFAULT newid(), l money DEFAULT $1.25, m bit DEFAULT '1')",
          "CREATE TABLE \"t\" (\n  \"a\" boolean NOT NULL DEFAULT false,\n  \"b\" boolean DEFAULT true,\n  \"c\" integer DEFAULT -5,\n"
          "  \"d\" t_money DEFAULT 0.5,\n  \"e\" varchar(10) COLLATE tqx_polish_ci_as DEFAULT 'it''s',\n"
-         "  \"f\" varchar(5) COLLATE tqx_polish_ci_as DEFAULT 'zł',\n  \"g\" t_datetime DEFAULT LOCALTIMESTAMP,\n"
-         "  \"h\" t_datetime DEFAULT LOCALTIMESTAMP,\n  \"i\" integer DEFAULT NULL,\n  \"j\" varchar(5) COLLATE tqx_polish_ci_as DEFAULT '7',\n"
+         "  \"f\" varchar(5) COLLATE tqx_polish_ci_as DEFAULT 'zł',\n  \"g\" t_datetime DEFAULT tqx_datetime(LOCALTIMESTAMP),\n"
+         "  \"h\" t_datetime DEFAULT tqx_datetime(LOCALTIMESTAMP),\n  \"i\" integer DEFAULT NULL,\n  \"j\" varchar(5) COLLATE tqx_polish_ci_as DEFAULT '7',\n"
          "  \"k\" uuid DEFAULT gen_random_uuid(),\n  \"l\" t_money DEFAULT 1.25,\n  \"m\" boolean DEFAULT true\n);"},
         // Keys: column and table constraints, names kept, clustering and
         // file groups dropped.

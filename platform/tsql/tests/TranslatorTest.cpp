@@ -133,7 +133,7 @@ TEST_F(TranslatorTest, ExpressionsByType)
          "SELECT kh__kontrahent.kh_id AS kh_id FROM kh__kontrahent WHERE ((kh__kontrahent.kh_id = $1) OR "
          "(rtrim(kh__kontrahent.kh_symbol) = rtrim($2) COLLATE tqx_polish_ci_as))"},
         {L"SELECT DATEDIFF(day, kh_DataDodania, GETDATE()), YEAR(kh_DataDodania) FROM kh__Kontrahent",
-         "SELECT (CAST(CAST(statement_timestamp() AS timestamp(3)) AS date) - CAST(kh__kontrahent.kh_datadodania AS date)), "
+         "SELECT (CAST(tqx_datetime(CAST(statement_timestamp() AS timestamp)) AS date) - CAST(kh__kontrahent.kh_datadodania AS date)), "
          "CAST(extract(year from kh__kontrahent.kh_datadodania) AS integer) FROM kh__kontrahent"},
     };
     for (const Case& c : cases)
