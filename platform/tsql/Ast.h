@@ -138,6 +138,11 @@ struct SelectStmt {
     SetOp setOp = SetOp::None; // this select combined with `next`
     SelectPtr next;
     bool parenthesised = false;
+    // FOR XML PATH[('row')] [, ROOT[('root')]] [, TYPE]: the rows as one XML text.
+    bool forXml = false;
+    std::wstring xmlRow = L"row";
+    std::wstring xmlRoot;      // empty: no root element
+    bool xmlType = false;
 };
 
 struct Assignment {

@@ -690,6 +690,8 @@ private:
         };
         if (name == L"collate") {
             Set(e, arg(0));
+        } else if (name == L"$xmltext") { // the text of an XML value (Parser: .value('.', type))
+            Set(e, Type(SqlType::NVarChar, -1));
         } else if (name == L"isnull") {
             need(2, 2);
             TypeInfo t = arg(0);
@@ -884,6 +886,9 @@ private:
         }
         if (!s.into.Empty())
             CreateFromSelect(s);
+        // FOR XML gives one column: the rows as XML text.
+        if (s.forXml)
+            m_out.columns[&s] = {ResultColumn{L"XML_F52E2B61-18A1-11d1-B105-00805F49916B", Type(SqlType::NText, -1)}};
     }
 
     void CreateFromSelect(const SelectStmt& s)

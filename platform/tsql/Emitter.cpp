@@ -3,6 +3,7 @@
 #include "platform/tsql/Emitter.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/base/CodePage.h"
 #include "platform/tsql/BatchFlow.h"
@@ -283,6 +284,15 @@ private:
     // ---- expressions ---------------------------------------------------
     std::string Expr_(const Expr& e)
     {
+        std::string sql = ExprSql(e);
+        if (!m_groupKeys.empty() && m_aggregates == 0)
+            if (auto key = m_groupKeys.find(sql); key != m_groupKeys.end())
+                return key->second;
+        return sql;
+    }
+
+    std::string ExprSql(const Expr& e)
+    {
         switch (e.kind) {
         case ExprKind::Null: return "NULL";
         case ExprKind::Integer:
@@ -484,12 +494,12 @@ private:
         TypeInfo tl = T(l), tr = T(r);
         if (op == L"=" || op == L"<>" || op == L"!=" || op == L"<" || op == L">" || op == L"<=" || op == L">=" ||
             op == L"!<" || op == L"!>") {
-            bool equality = op == L"=" || op == L"<>" || op == L"!=";
             bool sl = IsStringType(tl.type) || (tl.type == SqlType::Unknown && IsStringType(tr.type));
             bool sr = IsStringType(tr.type) || (tr.type == SqlType::Unknown && IsStringType(tl.type));
             if (sl && sr) {
-                std::string a = StringSide(l, equality);
-                std::string b = StringSide(r, equality);
+                // Trailing blanks count in no comparison: 'a ' = 'a', and 'a ' > 'a' is false.
+                std::string a = StringSide(l, true);
+                std::string b = StringSide(r, true);
                 return "(" + a + " " + CompareOp(op) + " " + Collated(b) + ")";
             }
             // bit = 1: the literal becomes a boolean; bit = some number: the bit becomes a number.
@@ -556,6 +566,15 @@ private:
     {
         std::string value = AsString(*e.args[0]);
         const Expr& p = *e.args[1];
+        // Trailing blanks of the value do not count when no argument is
+        // Unicode (they do in the pattern); Unicode LIKE keeps them all.
+        // (A pattern ending in % matches them anyway.)
+        bool unicode = false;
+        for (const ExprPtr& a : e.args)
+            unicode = unicode || IsUnicodeType(T(*a).type) || a->kind == ExprKind::NString;
+        bool openEnd = p.kind == ExprKind::String && !p.text.empty() && p.text.back() == L'%';
+        if (!unicode && !openEnd)
+            value = "rtrim(" + value + ")";
         std::string collate = std::string(" COLLATE \"") + kPolishLikeCollation + "\"";
         if ((p.kind == ExprKind::String || p.kind == ExprKind::NString) && e.args.size() == 2) {
             const std::wstring& pat = p.text;
@@ -725,6 +744,38 @@ private:
     }
 
     // ---- functions -----------------------------------------------------
+    // DATALENGTH: the bytes SQL Server stores: one per character of text
+    // in its one-byte code page, two per UTF-16 unit of Unicode text (char(n)
+    // with its blanks), the fixed sizes of the other types.
+    std::string DataLength(const Expr& arg)
+    {
+        TypeInfo t = T(arg);
+        if (IsStringType(t.type) || t.type == SqlType::Unknown) {
+            std::string x = AsString(arg);
+            if (!IsUnicodeType(t.type))
+                return "length(" + x + ")";
+            return "(2 * (length(" + x + ") + regexp_count(" + x + " COLLATE \"C\", '[\\U00010000-\\U0010FFFF]')))";
+        }
+        if (IsBinaryType(t.type))
+            return "octet_length(" + Expr_(arg) + ")";
+        int bytes = 0;
+        switch (t.type) {
+        case SqlType::Bit: case SqlType::TinyInt: bytes = 1; break;
+        case SqlType::SmallInt: bytes = 2; break;
+        case SqlType::Int: case SqlType::Real: case SqlType::SmallMoney: case SqlType::SmallDateTime: bytes = 4; break;
+        case SqlType::BigInt: case SqlType::Float: case SqlType::Money: case SqlType::DateTime: bytes = 8; break;
+        case SqlType::Date: bytes = 3; break;
+        case SqlType::UniqueIdentifier: bytes = 16; break;
+        case SqlType::Numeric: {
+            int p = t.precision ? t.precision : 18;
+            bytes = p <= 9 ? 5 : p <= 19 ? 9 : p <= 28 ? 13 : 17;
+            break;
+        }
+        default: return "octet_length(" + AsString(arg) + ")";
+        }
+        return "CASE WHEN " + Expr_(arg) + " IS NULL THEN NULL ELSE " + std::to_string(bytes) + " END";
+    }
+
     // The date part of DATEADD and DATEDIFF, which take no ISO week.
     static std::string DateArithmeticPart(const Expr& e, const wchar_t* function)
     {
@@ -775,6 +826,8 @@ private:
         auto a = [&](size_t i) -> const Expr& { return *e.args[i]; };
         if (name == L"collate")
             return Expr_(a(0)); // every comparison runs under Polish_CI_AS already
+        if (name == L"$xmltext")
+            return "tqx_xml_text(" + AsString(a(0)) + ")";
         if (name == L"isnull") {
             // The replacement takes the first argument's type (and length).
             std::string b = Coerce(&a(1), Expr_(a(1)), T(a(1)), rt);
@@ -802,10 +855,17 @@ private:
         if (name == L"count" || name == L"count_big") {
             if (e.args.empty() || a(0).kind == ExprKind::Star)
                 return Over(e, "count(*)");
-            return Over(e, std::string("count(") + (e.distinct ? "DISTINCT " : "") + Expr_(a(0)) + ")");
+            ++m_aggregates;
+            std::string x = Expr_(a(0));
+            --m_aggregates;
+            if (e.distinct && IsStringType(T(a(0)).type))
+                x = Unpadded(x);
+            return Over(e, std::string("count(") + (e.distinct ? "DISTINCT " : "") + x + ")");
         }
         if (name == L"sum" || name == L"min" || name == L"max" || name == L"avg") {
+            ++m_aggregates;
             std::string x = Expr_(a(0));
+            --m_aggregates;
             if (T(a(0)).type == SqlType::Bit)
                 x = "(" + x + ")::integer";
             std::string call = WideToUtf8(name) + "(" + (e.distinct ? "DISTINCT " : "") + x + ")";
@@ -885,11 +945,13 @@ private:
         if (name == L"len")
             return "length(rtrim(" + AsString(a(0)) + "))";
         if (name == L"datalength")
-            return "octet_length(" + AsString(a(0)) + ")";
-        if (name == L"left" || name == L"right")
-            return WideToUtf8(name) + "(" + AsString(a(0)) + ", " + Expr_(a(1)) + ")";
+            return DataLength(a(0));
+        if (name == L"left" || name == L"right") // a negative length is error 536
+            return "tqx_" + WideToUtf8(name) + "(" + AsString(a(0)) + ", " + Expr_(a(1)) + ")";
         if (name == L"substring")
-            return "substr(" + AsString(a(0)) + ", " + Expr_(a(1)) + ", " + Expr_(a(2)) + ")";
+            return "tqx_substring(" + AsString(a(0)) + ", " + Expr_(a(1)) + ", " + Expr_(a(2)) + ")";
+        if (name == L"patindex")
+            return "tqx_patindex(" + AsString(a(0)) + ", " + AsString(a(1)) + ")";
         if (name == L"ltrim" || name == L"rtrim")
             return WideToUtf8(name) + "(" + AsString(a(0)) + ")";
         if (name == L"upper" || name == L"lower")
@@ -909,8 +971,8 @@ private:
             return "ascii(" + AsString(a(0)) + ")";
         if (name == L"space")
             return "repeat(' ', " + Expr_(a(0)) + ")";
-        if (name == L"replicate")
-            return "repeat(" + AsString(a(0)) + ", " + Expr_(a(1)) + ")";
+        if (name == L"replicate") // NULL for a negative count
+            return "tqx_replicate(" + AsString(a(0)) + ", " + Expr_(a(1)) + ")";
         if (name == L"str") {
             std::string len = e.args.size() > 1 ? Expr_(a(1)) : "10";
             std::string dec = e.args.size() > 2 ? Expr_(a(2)) : "0";
@@ -1108,11 +1170,74 @@ private:
         return " LIMIT " + n;
     }
 
+    // Grouping and duplicate removal ignore trailing blanks and case, as
+    // SQL Server's comparisons do: a string is grouped, made DISTINCT or
+    // compared by UNION, EXCEPT and INTERSECT as rtrim(x) under the Polish
+    // case-insensitive collation (so the value that comes out has no
+    // trailing blanks).
+    static std::string Unpadded(const std::string& sql)
+    {
+        return "(rtrim(" + sql + ") COLLATE " + kPolishCollation + ")";
+    }
+
+    // The GROUP BY of the SELECT being written: each grouped string
+    // expression's SQL and the form it is grouped by. The same expression in
+    // that SELECT's list, HAVING and ORDER BY (and in subqueries there) is
+    // written in that form, as PostgreSQL requires; aggregates' arguments
+    // keep theirs (`m_aggregates` counts the aggregates being written).
+    std::unordered_map<std::string, std::string> m_groupKeys;
+    int m_aggregates = 0;
+    bool m_setDedup = false; // the SELECT is a term of UNION, EXCEPT or INTERSECT
+
+    std::unordered_map<std::string, std::string> GroupKeys(const SelectStmt& s)
+    {
+        auto keys = m_groupKeys;
+        m_groupKeys.clear();
+        for (const ExprPtr& g : s.groupBy)
+            if (IsStringType(T(*g).type)) {
+                std::string plain = Expr_(*g);
+                keys[plain] = Unpadded(plain);
+            }
+        m_groupKeys = keys;
+        return keys;
+    }
+
     std::string SelectCore(const SelectStmt& s, bool assigning)
     {
+        const auto outerKeys = m_groupKeys;
+        const bool dedup = s.distinct || m_setDedup;
+        m_setDedup = false;
+        auto keys = s.groupBy.empty() ? outerKeys : GroupKeys(s);
+        // FROM and WHERE come before the grouping.
+        m_groupKeys.clear();
+        std::string tail;
+        if (!s.from.empty())
+            tail += " FROM " + FromList(s.from);
+        if (s.where)
+            tail += " WHERE " + Expr_(*s.where);
+        if (!s.groupBy.empty()) {
+            tail += " GROUP BY ";
+            if (s.withRollup)
+                tail += "ROLLUP (";
+            for (size_t i = 0; i < s.groupBy.size(); ++i) {
+                std::string g = Expr_(*s.groupBy[i]);
+                auto key = keys.find(g);
+                tail += (i ? ", " : "") + (key != keys.end() ? key->second : g);
+            }
+            if (s.withRollup)
+                tail += ")";
+        }
+        m_groupKeys = keys;
+        if (s.having)
+            tail += " HAVING " + Expr_(*s.having);
         std::string sql = "SELECT ";
         if (s.distinct)
             sql += "DISTINCT ";
+        if (s.forXml) {
+            sql += XmlRow(s) + " AS tqx_row";
+            m_groupKeys = outerKeys;
+            return sql + tail;
+        }
         bool first = true;
         for (size_t i = 0; i < s.items.size(); ++i) {
             const SelectItem& item = s.items[i];
@@ -1126,6 +1251,8 @@ private:
                 auto it = m_b.variables.find(FoldName(item.assignTo));
                 if (it != m_b.variables.end())
                     x = Assigned(item.expr.get(), x, T(*item.expr), it->second);
+            } else if (dedup && IsStringType(T(*item.expr).type) && item.expr->kind != ExprKind::Star) {
+                x = Unpadded(x);
             }
             sql += x;
             if (item.expr->kind == ExprKind::Star)
@@ -1135,37 +1262,100 @@ private:
             if (!name.empty())
                 sql += " AS " + PgIdent(WideToUtf8(FoldName(name)));
         }
-        if (!s.from.empty())
-            sql += " FROM " + FromList(s.from);
-        if (s.where)
-            sql += " WHERE " + Expr_(*s.where);
-        if (!s.groupBy.empty()) {
-            sql += " GROUP BY ";
-            if (s.withRollup)
-                sql += "ROLLUP (";
-            for (size_t i = 0; i < s.groupBy.size(); ++i)
-                sql += (i ? ", " : "") + Expr_(*s.groupBy[i]);
-            if (s.withRollup)
-                sql += ")";
+        m_groupKeys = outerKeys;
+        return sql + tail;
+    }
+
+    // FOR XML PATH: the rows of the SELECT, each as XML text (XmlRow), in
+    // their order, joined; wrapped in the root element when there is one.
+    std::string ForXml(const SelectStmt& s)
+    {
+        if (s.next)
+            Fail(L"FOR XML of a UNION is not supported.", s.offset, 40000);
+        const auto outerKeys = m_groupKeys;
+        std::string inner = SelectCore(s, false);
+        if (!s.groupBy.empty())
+            GroupKeys(s);
+        if (!s.orderBy.empty())
+            inner += " ORDER BY " + OrderList(s.orderBy, s.distinct);
+        m_groupKeys = outerKeys;
+        inner += Limit(s);
+        std::string all = "string_agg(tqx_xml.tqx_row, '')";
+        if (!s.xmlRoot.empty())
+            all = "(" + QuoteLiteral(L"<" + s.xmlRoot + L">") + " || " + all + " || " + QuoteLiteral(L"</" + s.xmlRoot + L">") + ")";
+        return "SELECT " + all + " AS \"xml_f52e2b61-18a1-11d1-b105-00805f49916b\" FROM (" + inner + ") AS tqx_xml";
+    }
+
+    // One row as FOR XML PATH writes it: a column named @x is an attribute of
+    // the row's element, one without a name (or text()) is text, any other an
+    // element of its name; NULL leaves its column out; text is escaped
+    // (an XML value of FOR XML ... TYPE is not).
+    std::string XmlRow(const SelectStmt& s)
+    {
+        std::string attributes, content;
+        for (const SelectItem& item : s.items) {
+            const Expr& x = *item.expr;
+            if (x.kind == ExprKind::Star)
+                Fail(L"FOR XML takes the columns by name here, not *.", x.offset, 40000);
+            std::wstring name = !item.alias.empty() ? item.alias : x.kind == ExprKind::Column ? x.name.Last() : std::wstring();
+            bool attribute = !name.empty() && name[0] == L'@';
+            bool xml = x.kind == ExprKind::Subquery && x.select->forXml && x.select->xmlType;
+            std::string value = XmlValue(x);
+            std::string text = xml ? value : "tqx_xml(" + value + ", " + (attribute ? "true" : "false") + ")";
+            if (attribute) {
+                attributes += " || coalesce(" + QuoteLiteral(L" " + name.substr(1) + L"=\"") + " || " + text + " || '\"', '')";
+            } else if (name.empty() || name == L"text()" || name == L"*" || name == L"data()") {
+                content += " || coalesce(" + text + ", '')";
+            } else {
+                if (name.find(L'/') != std::wstring::npos)
+                    Fail(L"FOR XML PATH columns with paths ('" + name + L"') are not supported.", x.offset, 40000);
+                content += " || coalesce(" + QuoteLiteral(L"<" + name + L">") + " || " + text + " || " +
+                           QuoteLiteral(L"</" + name + L">") + ", '')";
+            }
         }
-        if (s.having)
-            sql += " HAVING " + Expr_(*s.having);
-        return sql;
+        if (s.xmlRow.empty())
+            return "(''" + content + ")";
+        return "(" + QuoteLiteral(L"<" + s.xmlRow) + attributes + " || '>'" + content + " || " +
+               QuoteLiteral(L"</" + s.xmlRow + L">") + ")";
+    }
+
+    // A column's value as FOR XML writes it: dates in ISO form, bits as 0/1,
+    // binary values in base64.
+    std::string XmlValue(const Expr& x)
+    {
+        TypeInfo t = T(x);
+        if (IsDateType(t.type))
+            return DateToText(Expr_(x), 126);
+        if (IsBinaryType(t.type))
+            return "encode(" + Expr_(x) + ", 'base64')";
+        if (t.type == SqlType::Unknown)
+            return "CAST(" + Expr_(x) + " AS text)";
+        return AsString(x);
     }
 
     std::string Select(const SelectStmt& first, bool assigning = false)
     {
+        if (first.forXml)
+            return ForXml(first);
         if (!first.next) {
             std::string sql = SelectCore(first, assigning);
+            const auto outerKeys = m_groupKeys;
+            if (!first.groupBy.empty())
+                GroupKeys(first);
             if (!first.orderBy.empty())
                 sql += " ORDER BY " + OrderList(first.orderBy, first.distinct);
             else if (first.withRollup && !first.distinct)
                 sql += " ORDER BY " + RollupOrder(first);
+            m_groupKeys = outerKeys;
             return sql + Limit(first);
         }
+        bool dedup = false;
+        for (const SelectStmt* s = &first; s->next; s = s->next.get())
+            dedup = dedup || s->setOp != SetOp::UnionAll;
         std::string sql;
         const SelectStmt* last = &first;
         for (const SelectStmt* s = &first; s; s = s->next.get()) {
+            m_setDedup = dedup;
             std::string term = SelectCore(*s, false);
             if (s->top)
                 term = "(" + term + Limit(*s) + ")";

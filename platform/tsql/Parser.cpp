@@ -351,6 +351,41 @@ private:
     ExprPtr Postfix()
     {
         ExprPtr e = Primary();
+        // (SELECT ... FOR XML PATH(''), TYPE).value('.', 'nvarchar(max)'): the
+        // text of the XML, as the given type.
+        if (e->kind == ExprKind::Subquery && AtOp(L".") && Ahead(1).IsKeyword(L"value") && Ahead(2).IsOp(L"(")) {
+            uint32_t off = Take().offset;
+            Take();
+            Take();
+            if (!(At(TokenKind::String) || At(TokenKind::NString)) || Cur().value != L".")
+                Fail();
+            Take();
+            ExpectOp(L",");
+            if (!At(TokenKind::String) && !At(TokenKind::NString))
+                Fail();
+            const Token& typeTok = Take();
+            std::vector<Token> tokens;
+            LexError lexError;
+            if (!Tokenize(typeTok.value, tokens, lexError))
+                Fail(typeTok);
+            auto cast = Make(ExprKind::Cast, off);
+            {
+                Parser inner(tokens, typeTok.value);
+                try {
+                    cast->type = inner.ParseType();
+                    if (!inner.At(TokenKind::End))
+                        Fail(typeTok);
+                } catch (const SyntaxError&) {
+                    Fail(typeTok);
+                }
+            }
+            ExpectOp(L")");
+            auto text = Make(ExprKind::Function, off);
+            text->name.parts.push_back(L"$xmltext"); // no name a text can spell
+            text->args.push_back(std::move(e));
+            cast->args.push_back(std::move(text));
+            e = std::move(cast);
+        }
         // expr COLLATE name: kept as a function-like wrapper for the emitter.
         while (AtKw(L"COLLATE")) {
             Take();
@@ -381,7 +416,11 @@ private:
         case TokenKind::Money: return Literal(ExprKind::Money);
         case TokenKind::String: return Literal(ExprKind::String);
         case TokenKind::NString: return Literal(ExprKind::NString);
-        case TokenKind::Binary: return Literal(ExprKind::Hex);
+        case TokenKind::Binary: { // kept as written, 0x included
+            auto e = Make(ExprKind::Hex, t.offset);
+            e->text = std::wstring(Take().text);
+            return e;
+        }
         case TokenKind::Variable: return Literal(ExprKind::Variable);
         case TokenKind::SystemVariable: return Literal(ExprKind::SystemVariable);
         case TokenKind::Parameter: {
@@ -592,7 +631,41 @@ private:
             ExpectKw(L"BY");
             last->orderBy = OrderList();
         }
+        if (AtKw(L"FOR") && Ahead(1).IsKeyword(L"XML")) {
+            Take();
+            Take();
+            ForXml(*first);
+        }
         return first;
+    }
+
+    // FOR XML PATH[('row')] [, ROOT[('name')]] [, TYPE] [, ELEMENTS]: the
+    // other modes (RAW, AUTO, EXPLICIT) are not taken.
+    void ForXml(SelectStmt& s)
+    {
+        ExpectKw(L"PATH");
+        s.forXml = true;
+        auto name = [&](std::wstring& into) {
+            if (AcceptOp(L"(")) {
+                if (!At(TokenKind::String) && !At(TokenKind::NString))
+                    Fail();
+                into = Take().value;
+                ExpectOp(L")");
+            }
+        };
+        name(s.xmlRow);
+        while (AcceptOp(L",")) {
+            if (AcceptKw(L"ROOT")) {
+                s.xmlRoot = L"root";
+                name(s.xmlRoot);
+            } else if (AcceptKw(L"TYPE")) {
+                s.xmlType = true;
+            } else if (AcceptKw(L"ELEMENTS")) {
+                AcceptKw(L"XSINIL") || AcceptKw(L"ABSENT");
+            } else {
+                Fail();
+            }
+        }
     }
 
     SelectPtr SelectTerm()

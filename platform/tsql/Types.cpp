@@ -476,12 +476,80 @@ CREATE OR REPLACE FUNCTION tqx_smalldatetime(v timestamp, p_overflow integer DEF
               ELSE CAST(date_trunc('minute', v) + CASE WHEN extract(second from v) >= 29.999 THEN interval '1 minute'
                                                        ELSE interval '0' END AS timestamp(0))
          END $$;
+CREATE OR REPLACE FUNCTION tqx_left(s text, n bigint) RETURNS text LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN n < 0 THEN tqx_raise(536, '42000', 'Invalid length parameter passed to the left function.', NULL::text)
+              ELSE left(s, least(n, 2147483647)::integer) END $$;
+CREATE OR REPLACE FUNCTION tqx_right(s text, n bigint) RETURNS text LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN n < 0 THEN tqx_raise(536, '42000', 'Invalid length parameter passed to the right function.', NULL::text)
+              ELSE right(s, least(n, 2147483647)::integer) END $$;
+CREATE OR REPLACE FUNCTION tqx_substring(s text, start bigint, n bigint) RETURNS text LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN n < 0 THEN tqx_raise(536, '42000', 'Invalid length parameter passed to the substring function.', NULL::text)
+              ELSE substr(s, greatest(least(start, 2147483647), -2147483647)::integer, least(n, 2147483647)::integer) END $$;
+CREATE OR REPLACE FUNCTION tqx_replicate(s text, n bigint) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN n < 0 THEN NULL ELSE repeat(s, least(n, 2147483647)::integer) END $$;
+-- A LIKE pattern of T-SQL (% _ [abc] [a-z] [^abc]) as a regular expression,
+-- without the % at its ends.
+CREATE OR REPLACE FUNCTION tqx_like_regex(pattern text) RETURNS text LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  p text COLLATE "C" := pattern;
+  r text COLLATE "C" := '';
+  i integer := 1;
+  n integer := length(pattern);
+  c text COLLATE "C";
+  close integer;
+  cls text COLLATE "C";
+BEGIN
+  IF p IS NULL THEN
+    RETURN NULL;
+  END IF;
+  WHILE i <= n LOOP
+    c := substr(p, i, 1);
+    IF c = '%' THEN
+      r := r || '.*';
+    ELSIF c = '_' THEN
+      r := r || '.';
+    ELSIF c = '[' AND strpos(substr(p, i + 1), ']') > 0 THEN
+      close := strpos(substr(p, i + 1), ']');
+      cls := substr(p, i + 1, close - 1);
+      IF left(cls, 1) = '^' THEN
+        r := r || '[^' || regexp_replace(substr(cls, 2), '([\\\]\[])', '\\\1', 'g') || ']';
+      ELSE
+        r := r || '[' || regexp_replace(cls, '([\\\]\[])', '\\\1', 'g') || ']';
+      END IF;
+      i := i + close;
+    ELSIF strpos('.^$*+?(){}|\[]', c) > 0 THEN
+      r := r || '\' || c;
+    ELSE
+      r := r || c;
+    END IF;
+    i := i + 1;
+  END LOOP;
+  RETURN r;
+END $$;
+-- PATINDEX: where the pattern first matches, as LIKE would match it from there
+-- (anchored where the pattern has no % at its ends), case-insensitively.
+CREATE OR REPLACE FUNCTION tqx_patindex(p text, v text) RETURNS integer LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN p IS NULL OR v IS NULL THEN NULL
+              ELSE regexp_instr(v COLLATE "pl-x-icu",
+                                CASE WHEN left(p, 1) = '%' THEN '' ELSE '^' END ||
+                                tqx_like_regex(rtrim(ltrim(p, '%'), '%')) ||
+                                CASE WHEN right(p, 1) = '%' THEN '' ELSE '$' END,
+                                1, 1, 0, 'i') END $$;
+-- Text as XML writes it (in an attribute, quotes too), and the text of an
+-- XML value (its tags dropped, its entities read).
+CREATE OR REPLACE FUNCTION tqx_xml(v text, attribute boolean) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN attribute THEN replace(replace(replace(replace(replace(v COLLATE "C", '&', '&amp;'), '<', '&lt;'), '>', '&gt;'),
+                                                  '"', '&quot;'), E'\r', '&#x0D;')
+              ELSE replace(replace(replace(replace(v COLLATE "C", '&', '&amp;'), '<', '&lt;'), '>', '&gt;'), E'\r', '&#x0D;') END $$;
+CREATE OR REPLACE FUNCTION tqx_xml_text(v text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT replace(replace(replace(replace(replace(replace(regexp_replace(v COLLATE "C", '<[^>]*>', '', 'g'),
+         '&lt;', '<'), '&gt;', '>'), '&quot;', '"'), '&apos;', ''''), '&#x0D;', E'\r'), '&amp;', '&') $$;
 CREATE OR REPLACE FUNCTION tqx_isdate(v text) RETURNS integer LANGUAGE plpgsql STABLE AS $$
 DECLARE
   d timestamp;
 BEGIN
   -- The server's own words for dates are no dates to SQL Server.
-  IF v IS NULL OR v ~* '(epoch|infinity|now|today|tomorrow|yesterday|allballs)' THEN
+  IF v IS NULL OR v COLLATE "C" ~* '(epoch|infinity|now|today|tomorrow|yesterday|allballs)' THEN
     RETURN 0;
   END IF;
   d := v::timestamp;
@@ -497,7 +565,7 @@ CREATE OR REPLACE FUNCTION tqx_smallint(v bigint) RETURNS smallint LANGUAGE sql 
               ELSE tqx_raise(220, '22003', 'Arithmetic overflow error for data type smallint, value = ' || v || '.', NULL::smallint) END $$;
 CREATE OR REPLACE FUNCTION tqx_money(v text) RETURNS numeric LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
 DECLARE
-  s text := btrim(v);
+  s text COLLATE "C" := btrim(v);
   negative boolean := false;
   r numeric;
 BEGIN

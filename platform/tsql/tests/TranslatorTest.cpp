@@ -118,7 +118,7 @@ TEST_F(TranslatorTest, ExpressionsByType)
          "ORDER BY kh__kontrahent.kh_symbol COLLATE tqx_polish_ci_as DESC NULLS LAST LIMIT 1"},
         {L"SELECT k.kh_Id FROM kh__Kontrahent k WHERE k.kh_Symbol LIKE 'AB%' AND k.kh_Symbol NOT LIKE '%[[]x]'",
          "SELECT k.kh_id AS kh_id FROM kh__kontrahent AS k WHERE ((k.kh_symbol COLLATE \"pl-x-icu\" ILIKE 'AB%') AND "
-         "(k.kh_symbol COLLATE \"pl-x-icu\" !~* E'^.*[\\\\[]x\\\\]$'))"},
+         "(rtrim(k.kh_symbol) COLLATE \"pl-x-icu\" !~* E'^.*[\\\\[]x\\\\]$'))"},
         // '+' by type: concatenation of strings, addition of numbers
         {L"SELECT kh_Symbol + '-' + CONVERT(varchar(8), kh_DataDodania, 112), kh_Id + 1 FROM kh__Kontrahent",
          "SELECT ((kh__kontrahent.kh_symbol || '-') || CAST(to_char(kh__kontrahent.kh_datadodania, 'YYYYMMDD') AS varchar(8))), "
