@@ -97,7 +97,7 @@ struct TableRef;
 using TableRefPtr = std::unique_ptr<TableRef>;
 
 struct TableRef {
-    enum Kind : uint8_t { Named, Derived, Join, Variable, Function } kind = Named;
+    enum Kind : uint8_t { Named, Derived, Join, Variable, Function, Values } kind = Named;
     uint32_t offset = 0;
     QualifiedName name;               // Named: the table, view or #temp
     std::wstring alias;
@@ -109,6 +109,7 @@ struct TableRef {
     ExprPtr on;
     std::vector<ExprPtr> args;        // Function: a table-valued function, dbo.fn(1, 2) or
                                       // ::fn_listextendedproperty(...) (name without the ::)
+    std::vector<std::vector<ExprPtr>> rows; // Values: (VALUES (1, 'a'), (2, 'b')) AS v (a, b)
 };
 
 struct SelectItem {
@@ -226,9 +227,12 @@ struct Statement {
     std::vector<std::wstring> columns;           // INSERT column list
     std::vector<std::vector<ExprPtr>> values;    // INSERT VALUES rows
     bool defaultValues = false;
-    // INSERT/UPDATE ... OUTPUT INSERTED.x, DELETE ... OUTPUT DELETED.x: the
-    // returned columns (only the items of this select are used)
+    // INSERT/UPDATE ... OUTPUT INSERTED.x (UPDATE also DELETED.x), DELETE ...
+    // OUTPUT DELETED.x: the returned columns (only the items of this select
+    // are used); OUTPUT ... INTO table [(columns)] writes them to a table.
     SelectPtr output;
+    QualifiedName outputInto;
+    std::vector<std::wstring> outputIntoColumns;
     std::vector<Assignment> assignments;         // UPDATE SET, SET @v
     std::vector<TableRefPtr> from;               // UPDATE/DELETE ... FROM
     ExprPtr where;

@@ -218,6 +218,28 @@ private:
             if (ref.on)
                 BindExpr(*ref.on, scope);
             break;
+        case TableRef::Values: {
+            // The columns take the type of their values (the stronger of them).
+            Scope values;
+            values.outer = scope.outer;
+            Source s;
+            s.lookup = FoldName(ref.alias);
+            s.qualifier = AliasSql(ref.alias);
+            for (size_t c = 0; c < ref.columnAliases.size(); ++c) {
+                TypeInfo t;
+                for (const auto& row : ref.rows) {
+                    BindExpr(*row[c], values);
+                    t = CommonType(t, m_out.TypeOf(row[c].get()));
+                }
+                s.derived.push_back(ResultColumn{ref.columnAliases[c], t});
+            }
+            BoundTable b;
+            b.alias = s.qualifier;
+            m_out.tables[&ref] = b;
+            m_out.valueColumns[&ref] = s.derived;
+            scope.sources.push_back(std::move(s));
+            break;
+        }
         case TableRef::Variable:
             Fail(137, L"Table variables are not supported.", ref.offset);
         case TableRef::Function:
@@ -742,6 +764,8 @@ private:
         } else if (name == L"year" || name == L"month" || name == L"day") {
             need(1, 1);
             Set(e, Type(SqlType::Int));
+        } else if (name == L"scope_identity") {
+            Set(e, Type(SqlType::Numeric, 0, 38, 0));
         } else if (name == L"isdate") {
             need(1, 1);
             Set(e, Type(SqlType::Int));
@@ -917,6 +941,9 @@ private:
     // The OUTPUT list of INSERT/UPDATE (INSERTED: the row as stored) or DELETE
     // (DELETED); `qualifier` names the target row in the emitted statement.
     // The other pseudo-table is unknown there (PostgreSQL returns only one).
+    // UPDATE's OUTPUT also reads DELETED, the row as it was (`tqx_deleted`,
+    // which the emitter joins to the target only when OUTPUT names it).
+    // OUTPUT ... INTO names a table and maybe its columns.
     void BindOutput(const Statement& s, const wchar_t* pseudo, const std::string& qualifier)
     {
         if (!s.output)
@@ -927,7 +954,28 @@ private:
         src.lookup = pseudo;
         src.qualifier = qualifier;
         scope.sources.push_back(src);
+        if (s.kind == StmtKind::Update) {
+            Source old = src;
+            old.lookup = L"deleted";
+            old.qualifier = "tqx_deleted";
+            scope.sources.push_back(old);
+        }
         BindSelect(*s.output, &scope);
+        if (!s.outputInto.Empty()) {
+            const CatalogTable* into = FindTable(s.outputInto, s.offset);
+            BoundTable b = TableSql(into, s.outputInto);
+            std::string columns;
+            for (const std::wstring& c : s.outputIntoColumns) {
+                const CatalogColumn* col = into->Find(c);
+                if (!col)
+                    Fail(207, L"Invalid column name '" + c + L"'.", s.offset);
+                columns += (columns.empty() ? " (" : ", ") + PgIdent(col->name);
+            }
+            size_t count = s.outputIntoColumns.empty() ? into->columns.size() : s.outputIntoColumns.size();
+            if (count != m_out.columns[s.output.get()].size())
+                Fail(213, L"Column name or number of supplied values does not match table definition.", s.offset);
+            m_out.objectNames[&s].push_back(b.sql + (columns.empty() ? "" : columns + ")"));
+        }
     }
 
     Scope TargetScope(const Statement& s)
@@ -1137,6 +1185,8 @@ private:
         case StmtKind::SetOption:
             if (!s.target.Empty()) // SET IDENTITY_INSERT t ON | OFF
                 TargetScope(s);
+            if (!s.optionValue.empty() && s.optionValue[0] == L'@' && !m_out.variables.count(FoldName(s.optionValue)))
+                Fail(137, L"Must declare the scalar variable \"" + s.optionValue + L"\".", s.offset);
             return;
         case StmtKind::DropTable: case StmtKind::CreateIndex: {
             // A missing table of DROP TABLE is the server's error when the

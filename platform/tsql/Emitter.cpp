@@ -350,6 +350,7 @@ private:
             if (n == L"@@datefirst") return System(L"DATEFIRST", "smallint");
             if (n == L"@@error") return System(L"ERROR", "integer");
             if (n == L"@@fetch_status") return System(L"FETCH_STATUS", "integer");
+            if (n == L"@@identity") return System(L"IDENTITY", "numeric(38,0)");
             return "NULL";
         }
         case ExprKind::Parameter: {
@@ -942,6 +943,8 @@ private:
         }
         if (name == L"isdate")
             return "tqx_isdate(" + AsString(a(0)) + ")";
+        if (name == L"scope_identity")
+            return System(L"SCOPE_IDENTITY", "numeric(38,0)");
         if (name == L"len")
             return "length(rtrim(" + AsString(a(0)) + "))";
         if (name == L"datalength")
@@ -1126,6 +1129,23 @@ private:
             if (!b.columnList.empty())
                 s += " " + b.columnList;
             return s;
+        }
+        case TableRef::Values: {
+            // Each value as its column's type, so that PostgreSQL sees one type per column.
+            const auto& columns = m_b.valueColumns.at(&t);
+            std::string s = "(VALUES ";
+            for (size_t r = 0; r < t.rows.size(); ++r) {
+                s += r ? ", (" : "(";
+                for (size_t c = 0; c < t.rows[r].size(); ++c) {
+                    const Expr& v = *t.rows[r][c];
+                    s += (c ? ", " : "") + Coerce(&v, Expr_(v), T(v), columns[c].type);
+                }
+                s += ")";
+            }
+            s += ") AS " + m_b.tables.at(&t).alias + " (";
+            for (size_t c = 0; c < columns.size(); ++c)
+                s += (c ? ", " : "") + PgIdent(WideToUtf8(FoldName(columns[c].name)));
+            return s + ")";
         }
         case TableRef::Variable: break;
         }
@@ -1398,7 +1418,13 @@ private:
     {
         switch (s.kind) {
         case StmtKind::Select: SelectStatement(s); return;
-        case StmtKind::Insert: { const size_t at = m_out.steps.size(); Insert(s); Returning(s, at); return; }
+        case StmtKind::Insert: {
+            const size_t at = m_out.steps.size();
+            Insert(s);
+            KeepIdentity(s, at);
+            Returning(s, at);
+            return;
+        }
         case StmtKind::Update: { const size_t at = m_out.steps.size(); Update(s); Returning(s, at); return; }
         case StmtKind::Delete: { const size_t at = m_out.steps.size(); Delete(s); Returning(s, at); return; }
         case StmtKind::Truncate: {
@@ -1708,14 +1734,65 @@ private:
 
     // OUTPUT INSERTED.x / DELETED.x: the statement returns the rows it wrote
     // (PostgreSQL's RETURNING) as a result set.
+    // OUTPUT ... INTO table: the rows go into the table (a statement of the
+    // RETURNING rows), and the count is the statement's own.
     void Returning(const Statement& s, size_t step)
     {
         if (!s.output || step >= m_out.steps.size())
             return;
+        m_step = &m_out.steps[step];
+        std::string returning = " RETURNING " + SelectCore(*s.output, false).substr(7);  // without "SELECT "
         Step& st = m_out.steps[step];  // the statement's own step
-        st.sql += " RETURNING " + SelectCore(*s.output, false).substr(7);  // without "SELECT "
-        st.columns = m_b.columns.at(s.output.get());
-        st.returnsRows = true;
+        auto write = [&](std::string& sql) {
+            if (sql.empty())
+                return;
+            if (s.outputInto.Empty())
+                sql += returning;
+            else
+                sql = "WITH tqx_output AS (" + sql + returning + ") INSERT INTO " + m_b.objectNames.at(&s).at(0) +
+                      " SELECT * FROM tqx_output";
+        };
+        write(st.sql);
+        write(st.limitedSql);
+        if (s.outputInto.Empty()) {
+            st.columns = m_b.columns.at(s.output.get());
+            st.returnsRows = true;
+        }
+    }
+
+    // An INSERT into a table with an identity column returns the keys it
+    // made; the session keeps the last for SCOPE_IDENTITY() and @@IDENTITY.
+    void KeepIdentity(const Statement& s, size_t step)
+    {
+        const BoundTable& t = m_b.targets.at(&s);
+        if (s.output || !t.table || step >= m_out.steps.size())
+            return;
+        for (const CatalogColumn& c : t.table->columns)
+            if (c.identity) {
+                m_out.steps[step].identity = PgIdent(c.name);
+                return;
+            }
+    }
+
+    // Whether a statement's OUTPUT names the pseudo-table `pseudo` (DELETED of an UPDATE).
+    static bool Names(const Expr& e, const wchar_t* pseudo)
+    {
+        if ((e.kind == ExprKind::Column || e.kind == ExprKind::Star) && e.name.parts.size() >= 2 &&
+            FoldName(e.name.parts[e.name.parts.size() - 2]) == pseudo)
+            return true;
+        for (const ExprPtr& a : e.args)
+            if (a && Names(*a, pseudo))
+                return true;
+        return false;
+    }
+    static bool OutputNames(const Statement& s, const wchar_t* pseudo)
+    {
+        if (!s.output)
+            return false;
+        for (const SelectItem& item : s.output->items)
+            if (Names(*item.expr, pseudo))
+                return true;
+        return false;
     }
 
     void Insert(const Statement& s)
@@ -1792,10 +1869,11 @@ private:
 
     void Update(const Statement& s)
     {
-        Step& st = NewStep(Step::Kind::Sql, s.offset);
+        NewStep(Step::Kind::Sql, s.offset);
+        const size_t step = m_out.steps.size() - 1;
         const BoundTable& t = m_b.targets.at(&s);
         bool viaFrom = TargetInFrom(s, t);
-        st.sql = "UPDATE " + t.sql + (viaFrom ? " AS tqx_target" : "") + " SET ";
+        std::string sql = "UPDATE " + t.sql + (viaFrom ? " AS tqx_target" : "") + " SET ";
         for (size_t i = 0; i < s.assignments.size(); ++i) {
             const Assignment& a = s.assignments[i];
             const BoundExpr* target = m_b.Of(a.target.get());
@@ -1804,11 +1882,28 @@ private:
                 std::string cur = (viaFrom ? "tqx_target." : t.sql + ".") + target->sql;
                 value = "(" + cur + " " + WideToUtf8(a.op.substr(0, 1)) + " " + value + ")";
             }
-            st.sql += (i ? ", " : "") + target->sql + " = " + value;
+            sql += (i ? ", " : "") + target->sql + " = " + value;
         }
-        if (!s.from.empty())
-            st.sql += " FROM " + FromList(s.from);
-        st.sql += ChangeWhere(s, t, viaFrom);
+        std::string from = s.from.empty() ? std::string() : FromList(s.from);
+        // OUTPUT DELETED.x: the row as it was, joined by the table's key (or
+        // its ctid when it has none); PostgreSQL's RETURNING sees the new row only.
+        std::string join;
+        if (OutputNames(s, L"deleted") && t.table) {
+            std::string target = viaFrom ? std::string("tqx_target") : t.sql;
+            for (const CatalogColumn& c : t.table->columns)
+                if (c.key)
+                    join += (join.empty() ? "" : " AND ") + ("tqx_deleted." + PgIdent(c.name)) + " = " + target + "." +
+                            PgIdent(c.name);
+            std::string old = join.empty() ? "(SELECT ctid AS tqx_ctid, * FROM " + t.sql + ") AS tqx_deleted"
+                                            : "(SELECT * FROM " + t.sql + ") AS tqx_deleted";
+            if (join.empty())
+                join = "tqx_deleted.tqx_ctid = " + target + ".ctid";
+            from += (from.empty() ? "" : ", ") + old;
+        }
+        if (!from.empty())
+            sql += " FROM " + from;
+        m_out.steps[step].sql = sql + ChangeWhere(s, t, viaFrom, join, false);
+        m_out.steps[step].limitedSql = sql + ChangeWhere(s, t, viaFrom, join, true);
     }
 
     // Whether UPDATE/DELETE ... FROM names its target among the FROM's
@@ -1818,19 +1913,30 @@ private:
     // The WHERE of UPDATE/DELETE. When the FROM names the target, the target
     // row (tqx_target) is the FROM's row with the same ctid: the same row, not
     // a cross join, and a LEFT JOIN from the target keeps rows without a
-    // match. TOP (n) takes n of the rows the statement would change.
-    std::string ChangeWhere(const Statement& s, const BoundTable& t, bool viaFrom)
+    // match. TOP (n) takes n of the rows the statement would change; so does
+    // SET ROWCOUNT n (`rowCount`: the form the session runs while it is set,
+    // its n the last parameter, ROWCOUNT_LIMIT). `join`: a condition of
+    // the statement's own.
+    std::string ChangeWhere(const Statement& s, const BoundTable& t, bool viaFrom, const std::string& join,
+                            bool rowCount)
     {
         std::string cond = s.where ? Expr_(*s.where) : std::string();
         std::string where;
         if (viaFrom)
             where = "tqx_target.ctid = " + t.alias + ".ctid";
+        if (!join.empty())
+            where += (where.empty() ? "" : " AND ") + join;
         if (!cond.empty())
             where += (where.empty() ? "" : " AND ") + cond;
-        if (s.top) {
+        std::string limit = s.top ? "(" + Expr_(*s.top) + ")" : std::string();
+        if (rowCount) {
+            std::string n = System(L"ROWCOUNT_LIMIT", "bigint");
+            limit = limit.empty() ? n : "LEAST(" + limit + ", " + n + ")";
+        }
+        if (!limit.empty()) {
             std::string from = viaFrom ? FromList(s.from) : t.sql + (s.from.empty() ? "" : ", " + FromList(s.from));
             std::string rows = "SELECT " + (viaFrom ? t.alias : t.sql) + ".ctid FROM " + from +
-                               (cond.empty() ? "" : " WHERE " + cond) + " LIMIT (" + Expr_(*s.top) + ")";
+                               (cond.empty() ? "" : " WHERE " + cond) + " LIMIT " + limit;
             where += (where.empty() ? "" : " AND ") + (viaFrom ? std::string("tqx_target") : t.sql) + ".ctid IN (" +
                      rows + ")";
         }
@@ -1839,13 +1945,15 @@ private:
 
     void Delete(const Statement& s)
     {
-        Step& st = NewStep(Step::Kind::Sql, s.offset);
+        NewStep(Step::Kind::Sql, s.offset);
+        const size_t step = m_out.steps.size() - 1;
         const BoundTable& t = m_b.targets.at(&s);
         bool viaFrom = TargetInFrom(s, t);
-        st.sql = "DELETE FROM " + t.sql + (viaFrom ? " AS tqx_target" : "");
+        std::string sql = "DELETE FROM " + t.sql + (viaFrom ? " AS tqx_target" : "");
         if (!s.from.empty())
-            st.sql += " USING " + FromList(s.from);
-        st.sql += ChangeWhere(s, t, viaFrom);
+            sql += " USING " + FromList(s.from);
+        m_out.steps[step].sql = sql + ChangeWhere(s, t, viaFrom, {}, false);
+        m_out.steps[step].limitedSql = sql + ChangeWhere(s, t, viaFrom, {}, true);
     }
 
     void SetOption(const Statement& s)
@@ -1883,6 +1991,26 @@ private:
             if (!DateStyleFor(value, style))
                 Fail(L"SET DATEFORMAT " + s.optionValue + L" is not supported.", s.offset);
             NewStep(Step::Kind::DateSetting, s.offset).sql = "SET DateStyle = '" + style + "'";
+            return;
+        }
+        if (option == L"rowcount") {
+            // SET ROWCOUNT n | @v: SELECT, UPDATE and DELETE stop after n rows (0: all).
+            Step& st = NewStep(Step::Kind::RowLimit, s.offset);
+            if (!s.optionValue.empty() && s.optionValue[0] == L'@') {
+                ParamSource p;
+                p.kind = ParamSource::Kind::Variable;
+                p.name = FoldName(s.optionValue);
+                st.sql = "SELECT CAST(" + Param(p) + "::" + PgCastType(m_b.variables.at(p.name)) + " AS bigint)";
+                st.columns.push_back(ResultColumn{L"", TypeInfo{SqlType::BigInt}});
+                return;
+            }
+            long long n = 0;
+            try {
+                n = std::stoll(value);
+            } catch (...) {
+                Fail(L"Incorrect syntax near '" + s.optionValue + L"'.", s.offset);
+            }
+            st.target = static_cast<int32_t>(std::clamp<long long>(n, 0, 2147483647));
             return;
         }
         if (option == L"xact_abort" && (value == L"on" || value == L"off")) {

@@ -428,9 +428,17 @@ private:
             e->index = m_parameters++;
             return e;
         }
-        case TokenKind::TempName: {
+        case TokenKind::TempName: { // #t, #t.column, #t.*
             auto e = Make(ExprKind::Column, t.offset);
             e->name = ObjectName();
+            if (AtOp(L".")) {
+                Take();
+                if (AcceptOp(L"*")) {
+                    e->kind = ExprKind::Star;
+                    return e;
+                }
+                e->name.parts.push_back(Name());
+            }
             return e;
         }
         case TokenKind::Operator:
@@ -823,7 +831,25 @@ private:
         Depth d(*this);
         auto t = std::make_unique<TableRef>();
         t->offset = Cur().offset;
-        if (AtOp(L"(")) {
+        if (AtOp(L"(") && Ahead(1).IsKeyword(L"VALUES")) {
+            // A table value constructor: (VALUES (1, 'a'), (2, 'b')) AS v (a, b).
+            Take();
+            Take();
+            t->kind = TableRef::Values;
+            do {
+                ExpectOp(L"(");
+                std::vector<ExprPtr> row;
+                do
+                    row.push_back(Expression());
+                while (AcceptOp(L","));
+                ExpectOp(L")");
+                if (!t->rows.empty() && row.size() != t->rows[0].size())
+                    throw SyntaxError{t->offset, L"All the lists of a table value constructor must have the same "
+                                                 L"number of values."};
+                t->rows.push_back(std::move(row));
+            } while (AcceptOp(L","));
+            ExpectOp(L")");
+        } else if (AtOp(L"(")) {
             // A derived table, or a parenthesised join.
             bool derived = Ahead(1).IsKeyword(L"SELECT") || (Ahead(1).IsOp(L"(") && ParenthesisedQuery());
             if (derived) {
@@ -872,13 +898,15 @@ private:
             t->hints.push_back(Take().value);
             Take();
         }
-        if (t->kind == TableRef::Derived && AtOp(L"(")) {
+        if ((t->kind == TableRef::Derived || t->kind == TableRef::Values) && AtOp(L"(")) {
             Take();
             do
                 t->columnAliases.push_back(Name());
             while (AcceptOp(L","));
             ExpectOp(L")");
         }
+        if (t->kind == TableRef::Values && (t->alias.empty() || t->columnAliases.size() != t->rows[0].size()))
+            throw SyntaxError{t->offset, L"A table value constructor needs an alias and a name for each of its columns."};
         if (AtKw(L"WITH") && Ahead(1).IsOp(L"(")) {
             Take();
             Take();
@@ -1139,8 +1167,9 @@ private:
         return false;
     }
 
-    // OUTPUT INSERTED.x, DELETED.* of INSERT, UPDATE and DELETE (not OUTPUT ... INTO).
-    SelectPtr OutputClause()
+    // OUTPUT INSERTED.x, DELETED.* of INSERT, UPDATE and DELETE, and OUTPUT
+    // ... INTO table [(columns)].
+    SelectPtr OutputClause(Statement& s)
     {
         if (!AtKw(L"OUTPUT"))
             return nullptr;
@@ -1149,6 +1178,16 @@ private:
         do
             out->items.push_back(SelectItemOf());
         while (AcceptOp(L","));
+        if (AcceptKw(L"INTO")) {
+            s.outputInto = ObjectName();
+            if (AtOp(L"(")) {
+                Take();
+                do
+                    s.outputIntoColumns.push_back(Name());
+                while (AcceptOp(L","));
+                ExpectOp(L")");
+            }
+        }
         return out;
     }
 
@@ -1164,7 +1203,7 @@ private:
             while (AcceptOp(L","));
             ExpectOp(L")");
         }
-        s->output = OutputClause();
+        s->output = OutputClause(*s);
         if (AcceptKw(L"VALUES")) {
             do {
                 ExpectOp(L"(");
@@ -1214,7 +1253,7 @@ private:
             AssignedValue(a);
             s->assignments.push_back(std::move(a));
         } while (AcceptOp(L","));
-        s->output = OutputClause();
+        s->output = OutputClause(*s);
         if (AcceptKw(L"FROM"))
             s->from = FromList();
         if (AcceptKw(L"WHERE"))
@@ -1244,7 +1283,7 @@ private:
         }
         AcceptKw(L"FROM");
         s->target = ObjectName();
-        s->output = OutputClause();
+        s->output = OutputClause(*s);
         if (AcceptKw(L"FROM"))
             s->from = FromList();
         if (AcceptKw(L"WHERE"))

@@ -84,6 +84,9 @@ constexpr PlainError kPlainErrors[] = {
     {"42883", 2812, L"42000", L"", 16},
     {"42601", 102, L"42000", L"", 16},
     {"25P02", 3930, L"25000", L"", 16},
+    {"21000", 512, L"21000",
+     L"Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, <= , >, >= or "
+     L"when the subquery is used as an expression.", 16},
 };
 
 } // namespace
@@ -163,6 +166,9 @@ struct Session::Impl {
     SessionOptions options;
     Catalog catalog;
     int32_t tranCount = 0;
+    int64_t rowLimit = 0;            // SET ROWCOUNT
+    std::string scopeIdentity;       // SCOPE_IDENTITY(): the batch's (or EXEC text's) last identity value
+    std::string lastIdentity;        // @@IDENTITY: the session's
     int32_t commandTimeout = 30;
     int32_t appliedTimeout = -2;
     int64_t rowCount = 0;
@@ -1251,6 +1257,12 @@ struct Session::Impl {
                     values[i] = options.databaseName.empty() ? std::string(PQdb(conn)) : WideToUtf8(options.databaseName);
                 else if (p.name == L"XACT_STATE")
                     values[i] = tranCount == 0 ? "0" : flow.doomed ? "-1" : "1";
+                else if (p.name == L"ROWCOUNT_LIMIT")
+                    values[i] = std::to_string(rowLimit);
+                else if (p.name == L"SCOPE_IDENTITY" || p.name == L"IDENTITY") {
+                    values[i] = p.name == L"IDENTITY" ? lastIdentity : scopeIdentity;
+                    nulls[i] = values[i].empty();
+                }
                 else if (!flow.SystemValue(p.name, values[i]))
                     nulls[i] = true;
                 break;
@@ -1268,7 +1280,17 @@ struct Session::Impl {
         std::vector<bool> nulls;
         if (!BindValues(step, params, values, nulls, errors))
             return false;
-        PgResult r(RunOnServer(step.sql, values, nulls, errors));
+        // Under SET ROWCOUNT an UPDATE or DELETE runs in its limited form,
+        // whose last parameter is the limit; otherwise without that parameter.
+        bool limited = !step.limitedSql.empty() && rowLimit > 0;
+        if (!step.limitedSql.empty() && !limited && !values.empty()) {
+            values.pop_back();
+            nulls.pop_back();
+        }
+        PgResult r(RunOnServer(limited                  ? step.limitedSql
+                               : step.identity.empty() ? step.sql
+                                                       : step.sql + " RETURNING " + step.identity,
+                               values, nulls, errors));
         FlushNotices(sink);
         if (!r.r) {
             rowCount = 0;
@@ -1288,6 +1310,29 @@ struct Session::Impl {
             return true;
         }
         int rows = PQntuples(r.r);
+        if (!step.identity.empty()) {
+            // An INSERT that returned the identity values it made: the last is
+            // SCOPE_IDENTITY() and @@IDENTITY from now on.
+            rowCount = rows;
+            sink.OnRowsAffected(rowCount);
+            if (rows > 0 && !PQgetisnull(r.r, rows - 1, 0))
+                scopeIdentity = lastIdentity = PQgetvalue(r.r, rows - 1, 0);
+            return true;
+        }
+        // SET ROWCOUNT n: a SELECT gives (and assigns from) its first n rows.
+        if (rowLimit > 0 && rows > rowLimit && !value && (step.returnsRows || !step.assign.empty())) {
+            PGresult* cut = PQcopyResult(r.r, PG_COPYRES_ATTRS);
+            for (int i = 0; cut && i < rowLimit; ++i)
+                for (int j = 0; j < PQnfields(r.r); ++j) {
+                    bool null = PQgetisnull(r.r, i, j);
+                    PQsetvalue(cut, i, j, null ? nullptr : PQgetvalue(r.r, i, j), null ? -1 : PQgetlength(r.r, i, j));
+                }
+            if (cut) {
+                PQclear(r.Release());
+                r.r = cut;
+                rows = PQntuples(cut);
+            }
+        }
         rowCount = rows;
         if (value) {
             *value = rows > 0 && PQnfields(r.r) > 0 && !PQgetisnull(r.r, 0, 0)
@@ -1519,6 +1564,17 @@ struct Session::Impl {
                 if (!RunDropDatabase(s, errors) && !handled())
                     ok = false;
                 break;
+            case Step::Kind::RowLimit: {
+                Value v;
+                if (!s.sql.empty() && !RunSql(s, params, sink, errors, &v)) {
+                    if (!handled())
+                        ok = false;
+                    break;
+                }
+                int64_t n = s.sql.empty() ? s.target : v.kind == Value::Kind::Int ? v.i : 0;
+                rowLimit = std::max<int64_t>(n, 0);
+                break;
+            }
             case Step::Kind::AppRole:
                 // A refused application role ends the batch: what follows it
                 // was written for the role's rights (and a password formatted
@@ -1526,6 +1582,17 @@ struct Session::Impl {
                 if (!RunAppRole(s, params, errors) && !handled())
                     return false;
                 break;
+            }
+            // @@ROWCOUNT: 1 after a simple assignment; 0 after BEGIN and COMMIT
+            // TRANSACTION, SET options, PRINT and RAISERROR.
+            switch (s.kind) {
+            case Step::Kind::Assign: rowCount = 1; break;
+            case Step::Kind::BeginTran: case Step::Kind::CommitTran: case Step::Kind::Print: case Step::Kind::Raise:
+            case Step::Kind::Nothing: case Step::Kind::XactAbort: case Step::Kind::DateSetting:
+            case Step::Kind::RowLimit:
+                rowCount = 0;
+                break;
+            default: break;
             }
             // @@ERROR: the number of the last statement's error, 0 after one that succeeded.
             if (flow.justCaught)
@@ -1541,7 +1608,7 @@ struct Session::Impl {
 
     static bool WritesData(const std::string& sql)
     {
-        for (const char* w : {"INSERT ", "UPDATE ", "DELETE ", "TRUNCATE ", "CREATE ", "DROP ", "ALTER ", "CALL "})
+        for (const char* w : {"INSERT ", "UPDATE ", "DELETE ", "TRUNCATE ", "CREATE ", "DROP ", "ALTER ", "CALL ", "WITH "})
             if (sql.compare(0, std::strlen(w), w) == 0)
                 return true;
         return false;
@@ -1770,7 +1837,10 @@ struct Session::Impl {
         ++flow.nesting;
         std::string database = PQdb(conn) ? PQdb(conn) : "";
         std::wstring databaseName = options.databaseName;
+        std::string outerIdentity = std::move(scopeIdentity); // the text is a scope of its own
+        scopeIdentity.clear();
         bool ok = RunBatch(*plan, inner, sink, errors);
+        scopeIdentity = std::move(outerIdentity);
         // USE inside the text holds for the text only.
         if (database != (PQdb(conn) ? PQdb(conn) : ""))
             ok = SwitchTo(database, databaseName, errors) && ok;
@@ -1808,8 +1878,10 @@ bool Session::Execute(std::wstring_view text, std::vector<Param>& params, Result
     auto plan = m_impl->TranslationOf(text, errors);
     if (!plan)
         return false;
-    // Variables live for one batch, as in SQL Server; so do LOCAL cursors.
+    // Variables live for one batch, as in SQL Server; so do LOCAL cursors
+    // and SCOPE_IDENTITY() (a batch is a scope).
     m_impl->variables.clear();
+    m_impl->scopeIdentity.clear();
     m_impl->flow.text = std::wstring(text);
     bool ok = m_impl->RunBatch(*plan, params, sink, errors);
     if (plan->secret) // the text holds a password: nothing keeps it

@@ -85,6 +85,7 @@ struct Step {
                         // after USE) is then translated there and run, its ? markers being the
                         // batch's from `target` on; `scoped`: back to the old database afterwards
         DropDatabase,   // DROP DATABASE `name` (`target` 1: IF EXISTS)
+        RowLimit,       // SET ROWCOUNT: n is `target`, or the value `sql` gives (0: no limit)
         AppRole,        // sp_setapprole: `columns` name the arguments (@rolename, @password,
                         // @encrypt, @fcreatecookie); each comes from params[i] or, written as a
                         // literal (params[i].marker -1), from arguments[i]; never sent as SQL
@@ -106,6 +107,10 @@ struct Step {
     uint32_t restOffset = 0;          // ... and where it starts in the batch
     bool scoped = false;              // UseDatabase inside sp_executesql
     std::vector<Value> arguments;     // AppRole: the arguments written as literals
+    std::string limitedSql;           // UPDATE/DELETE under SET ROWCOUNT: stops after n rows, its last
+                                      // parameter being n (`sql` is run without that parameter)
+    std::string identity;             // INSERT into a table with an identity column: the column, which
+                                      // the session has the statement return (RETURNING) to keep its last value
 };
 
 // The operations of a Step::Kind::Cursor step.

@@ -375,12 +375,13 @@ TEST_F(SessionTest, ErrorsCarrySqlServerNumbers)
 TEST_F(SessionTest, TransactionsNestByCount)
 {
     PGconn* other = PQconnectdb(db->ConnInfo().c_str());
-    Session observer(other, {});
+    // The session goes before its connection (its destructor hands the connection back).
+    auto observer = std::make_unique<Session>(other, SessionOptions{});
     auto visible = [&]() {
         Sink s;
         std::vector<SqlMessage> errors;
         std::vector<Param> params;
-        observer.Execute(L"SELECT COUNT(*) FROM tav_blokada", params, s, errors);
+        observer->Execute(L"SELECT COUNT(*) FROM tav_blokada", params, s, errors);
         return s.sets.empty() ? std::string("?") : s.sets[0].rows[0][0];
     };
     std::vector<SqlMessage> errors;
@@ -413,6 +414,7 @@ TEST_F(SessionTest, TransactionsNestByCount)
     Run(L"BEGIN TRANSACTION T1 DELETE FROM tav_blokada WHERE obid = 1; COMMIT TRANSACTION T1");
     EXPECT_EQ(session->TransactionCount(), 0);
     EXPECT_EQ(visible(), "1");
+    observer.reset();
     PQfinish(other);
 }
 
@@ -503,8 +505,10 @@ TEST_F(SessionTest, TemporaryTablesBelongToTheirConnection)
     EXPECT_EQ(Scalar(L"SELECT COUNT(*) FROM #tmp_CalcIdSum"), "0");
 
     PGconn* other = PQconnectdb(db->ConnInfo().c_str());
-    Session second(other, {});
-    EXPECT_EQ(Fails(second, L"SELECT COUNT(*) FROM #tmp_CalcIdSum").nativeError, 208);
+    {
+        Session second(other, {});
+        EXPECT_EQ(Fails(second, L"SELECT COUNT(*) FROM #tmp_CalcIdSum").nativeError, 208);
+    }
     PQfinish(other);
 
     // SELECT INTO a temporary table, read in the same batch and in the next one.
@@ -587,15 +591,17 @@ TEST_F(SessionTest, LockTimeoutZeroDoesNotWait)
     Run(L"UPDATE tav_blokada SET username = 'c' WHERE obid = 7");
 
     PGconn* other = PQconnectdb(db->ConnInfo().c_str());
-    Session second(other, {});
-    Sink sink;
-    std::vector<Param> params;
-    ASSERT_TRUE(second.Execute(L"SET LOCK_TIMEOUT 0", params, sink, errors));
-    SqlMessage m = Fails(second, L"UPDATE tav_blokada SET username = 'd' WHERE obid = 7");
-    EXPECT_EQ(m.nativeError, 1222);
-    // Rows nobody holds are written at once.
-    ASSERT_TRUE(second.Execute(L"INSERT INTO tav_blokada VALUES (8, 0, 1, 'a', 'b')", params, sink, errors));
-    ASSERT_TRUE(session->RollbackTransaction(errors));
+    {
+        Session second(other, {});
+        Sink sink;
+        std::vector<Param> params;
+        ASSERT_TRUE(second.Execute(L"SET LOCK_TIMEOUT 0", params, sink, errors));
+        SqlMessage m = Fails(second, L"UPDATE tav_blokada SET username = 'd' WHERE obid = 7");
+        EXPECT_EQ(m.nativeError, 1222);
+        // Rows nobody holds are written at once.
+        ASSERT_TRUE(second.Execute(L"INSERT INTO tav_blokada VALUES (8, 0, 1, 'a', 'b')", params, sink, errors));
+        ASSERT_TRUE(session->RollbackTransaction(errors));
+    }
     PQfinish(other);
     EXPECT_EQ(Scalar(L"SELECT COUNT(*) FROM tav_blokada WHERE obid = 8"), "1");
 }

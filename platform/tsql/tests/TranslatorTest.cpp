@@ -220,8 +220,14 @@ TEST_F(TranslatorTest, BatchesBecomeSteps)
     EXPECT_EQ(t.steps[2].kind, Step::Kind::JumpIfFalse);
     EXPECT_EQ(t.steps[2].target, 5);
     EXPECT_EQ(t.steps[3].sql, "DELETE FROM tav_blokada WHERE (tav_blokada.obid = $1::integer)");
-    ASSERT_EQ(t.steps[3].params.size(), 1u);
+    // Under SET ROWCOUNT the DELETE runs in its limited form, the limit its last parameter.
+    EXPECT_EQ(t.steps[3].limitedSql, "DELETE FROM tav_blokada WHERE (tav_blokada.obid = $1::integer) AND tav_blokada.ctid "
+                                     "IN (SELECT tav_blokada.ctid FROM tav_blokada WHERE (tav_blokada.obid = $1::integer) "
+                                     "LIMIT $2::bigint)");
+    ASSERT_EQ(t.steps[3].params.size(), 2u);
     EXPECT_EQ(t.steps[3].params[0].kind, ParamSource::Kind::Variable);
+    EXPECT_EQ(t.steps[3].params[1].kind, ParamSource::Kind::System);
+    EXPECT_EQ(t.steps[3].params[1].name, L"ROWCOUNT_LIMIT");
     EXPECT_EQ(t.steps[4].kind, Step::Kind::Jump);
     EXPECT_EQ(t.steps[4].target, 6);
     EXPECT_EQ(t.steps[5].sql, "SELECT 0");
