@@ -136,6 +136,8 @@ private:
     // `sql` (the emitted form of `e`, of type `from`) as a value of type `to`.
     std::string Coerce(const Expr* e, const std::string& sql, const TypeInfo& from, const TypeInfo& to)
     {
+        if (e && e->kind == ExprKind::Parameter && (to.type == SqlType::DateTime || to.type == SqlType::SmallDateTime))
+            return DateCast(sql, TypeInfo{SqlType::VarChar}, to); // a marker's date keeps what the type keeps
         if (to.type == SqlType::Unknown || from.type == to.type)
             return sql;
         if (e && (e->kind == ExprKind::Null || e->kind == ExprKind::Parameter || e->kind == ExprKind::Default))
@@ -378,8 +380,9 @@ private:
             TypeInfo tv = T(v);
             std::string lo = Side(*e.args[1], tv);
             std::string hi = Side(*e.args[2], tv);
-            if (IsStringType(tv.type))
-                return "(" + x + (e.negated ? " NOT" : "") + " BETWEEN " + Collated(lo) + " AND " + Collated(hi) + ")";
+            if (IsStringType(tv.type)) // trailing blanks do not count
+                return "(" + StringSide(v, true) + (e.negated ? " NOT" : "") + " BETWEEN (" +
+                       Collated(StringSide(*e.args[1], true)) + ") AND (" + Collated(StringSide(*e.args[2], true)) + "))";
             return "(" + x + (e.negated ? " NOT" : "") + " BETWEEN " + lo + " AND " + hi + ")";
         }
         case ExprKind::InList: {
@@ -394,11 +397,17 @@ private:
             }
             return s + "))";
         }
-        case ExprKind::InSelect:
-            return "(" + Expr_(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") + Select(*e.select) + "))";
-        case ExprKind::Quantified:
-            return "(" + Expr_(*e.args[0]) + " " + CompareOp(e.text) + " " + WideToUtf8(FoldName(e.quantifier)) + " (" +
-                   Select(*e.select) + "))";
+        case ExprKind::InSelect: case ExprKind::Quantified: {
+            std::string op = e.kind == ExprKind::InSelect ? (e.negated ? " NOT IN (" : " IN (")
+                                                          : " " + CompareOp(e.text) + " " +
+                                                                WideToUtf8(FoldName(e.quantifier)) + " (";
+            const auto& columns = m_b.columns.at(e.select.get());
+            if (IsStringType(T(*e.args[0]).type) && columns.size() == 1 && IsStringType(columns[0].type.type))
+                // Trailing blanks do not count on either side.
+                return "(" + Collated(StringSide(*e.args[0], true)) + op + "SELECT rtrim(tqx_in.c) FROM (" +
+                       Select(*e.select) + ") AS tqx_in (c)))";
+            return "(" + Expr_(*e.args[0]) + op + Select(*e.select) + "))";
+        }
         case ExprKind::Like: return Like(e);
         case ExprKind::Exists: return "(EXISTS (" + Select(*e.select) + "))";
         case ExprKind::Subquery: return "(" + Select(*e.select) + ")";
@@ -407,9 +416,11 @@ private:
             std::string s = "CASE";
             size_t i = 0;
             TypeInfo operandType;
+            bool strings = false; // CASE x WHEN 'a': trailing blanks do not count
             if (e.hasCaseOperand) {
                 operandType = T(*e.args[0]);
-                s += " " + Expr_(*e.args[0]);
+                strings = IsStringType(operandType.type);
+                s += " " + (strings ? Collated(StringSide(*e.args[0], true)) : Expr_(*e.args[0]));
                 i = 1;
             }
             size_t end = e.args.size() - (e.hasElse ? 1 : 0);
@@ -423,7 +434,9 @@ private:
                 return x;
             };
             for (; i + 1 < end; i += 2) {
-                s += " WHEN " + (e.hasCaseOperand ? Side(*e.args[i], operandType) : Expr_(*e.args[i]));
+                s += " WHEN " + (strings && IsStringType(T(*e.args[i]).type) ? StringSide(*e.args[i], true)
+                                 : e.hasCaseOperand                         ? Side(*e.args[i], operandType)
+                                                                            : Expr_(*e.args[i]));
                 s += " THEN " + branch(*e.args[i + 1]);
             }
             if (e.hasElse)
@@ -456,6 +469,8 @@ private:
         }
         if (IsDateType(other.type) && IsStringType(t.type))
             return DateCast(s, t, other); // the text as a value of the other side's type
+        if (e.kind == ExprKind::Parameter && (other.type == SqlType::DateTime || other.type == SqlType::SmallDateTime))
+            return DateCast(s, TypeInfo{SqlType::VarChar}, other);
         if (IsNumericType(other.type) && other.type != SqlType::Bit && IsStringType(t.type) &&
             e.kind != ExprKind::String && e.kind != ExprKind::NString)
             return "CAST(" + s + " AS " + PgCastType(other) + ")";

@@ -1519,6 +1519,22 @@ struct Session::Impl {
                     }
                     v = params[m].value;
                 }
+                // A marker's value fits the variable as the server's assignments
+                // do: text is cut to the length, an integer must be in range.
+                if (v.kind == Value::Kind::Text && IsStringType(s.type.type) && s.type.size > 0 &&
+                    v.text.size() > static_cast<size_t>(s.type.size))
+                    v.text.resize(static_cast<size_t>(s.type.size));
+                if (v.kind == Value::Kind::Int && (s.type.type == SqlType::TinyInt || s.type.type == SqlType::SmallInt) &&
+                    (v.i < (s.type.type == SqlType::TinyInt ? 0 : -32768) ||
+                     v.i > (s.type.type == SqlType::TinyInt ? 255 : 32767))) {
+                    errors.push_back(EngineMessage(220, std::wstring(L"Arithmetic overflow error for data type ") +
+                                                            (s.type.type == SqlType::TinyInt ? L"tinyint" : L"smallint") +
+                                                            L", value = " + std::to_wstring(v.i) + L".",
+                                                   L"22003"));
+                    if (!handled())
+                        ok = false;
+                    break;
+                }
                 auto it = variables.find(s.name);
                 if (it == variables.end())
                     variables[s.name] = Variable{s.type, std::move(v)};

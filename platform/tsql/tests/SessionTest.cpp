@@ -418,6 +418,27 @@ TEST_F(SessionTest, TransactionsNestByCount)
     PQfinish(other);
 }
 
+// Values of markers fit where they go as SQL Server fits them: a datetime
+// keeps 1/300 of a second, a variable its length and range.
+TEST_F(SessionTest, MarkerValuesFitTheirTarget)
+{
+    Run(L"DELETE FROM typy");
+    std::vector<Param> late = {Marker(Text(L"2024-01-31 23:59:59.999"))};
+    Run(L"INSERT INTO typy (t_dt) VALUES (?)", late);
+    EXPECT_EQ(Scalar(L"SELECT t_dt FROM typy"), "2024-02-01 00:00:00");
+    std::vector<Param> same = {Marker(Text(L"2024-01-31 23:59:59.999"))};
+    EXPECT_EQ(Run(L"SELECT COUNT(*) FROM typy WHERE t_dt = ?", same).sets[0].rows[0][0], "1");
+    std::vector<Param> word = {Marker(Text(L"abcdef"))};
+    EXPECT_EQ(Run(L"DECLARE @v varchar(3) SET @v = ? SELECT @v", word).sets[0].rows[0][0], "abc");
+    std::vector<Param> big = {Marker(Int(300))};
+    Sink sink;
+    std::vector<SqlMessage> errors;
+    EXPECT_FALSE(session->Execute(L"DECLARE @t tinyint SET @t = ? SELECT @t", big, sink, errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].nativeError, 220);
+    Run(L"DELETE FROM typy INSERT INTO typy VALUES (1, 7, 12.5, '2024-01-31 10:20:30', 'abc', 1.5, 0.25, 200)");
+}
+
 TEST_F(SessionTest, MarkersAndOutputMarkers)
 {
     Run(L"INSERT INTO tw_Stan VALUES (5, 1, 10, 2) INSERT INTO tw_Stan VALUES (6, 1, 20, 3)");
