@@ -836,18 +836,11 @@ private:
             Take();
             Take();
             t->kind = TableRef::Values;
-            do {
-                ExpectOp(L"(");
-                std::vector<ExprPtr> row;
-                do
-                    row.push_back(Expression());
-                while (AcceptOp(L","));
-                ExpectOp(L")");
-                if (!t->rows.empty() && row.size() != t->rows[0].size())
+            t->rows = ValueRows();
+            for (const auto& row : t->rows)
+                if (row.size() != t->rows[0].size())
                     throw SyntaxError{t->offset, L"All the lists of a table value constructor must have the same "
                                                  L"number of values."};
-                t->rows.push_back(std::move(row));
-            } while (AcceptOp(L","));
             ExpectOp(L")");
         } else if (AtOp(L"(")) {
             // A derived table, or a parenthesised join.
@@ -1191,6 +1184,22 @@ private:
         return out;
     }
 
+    // The rows after VALUES: (a, b), (c, d)
+    std::vector<std::vector<ExprPtr>> ValueRows()
+    {
+        std::vector<std::vector<ExprPtr>> rows;
+        do {
+            ExpectOp(L"(");
+            std::vector<ExprPtr> row;
+            do
+                row.push_back(Expression());
+            while (AcceptOp(L","));
+            ExpectOp(L")");
+            rows.push_back(std::move(row));
+        } while (AcceptOp(L","));
+        return rows;
+    }
+
     StatementPtr Insert()
     {
         auto s = NewStmt(StmtKind::Insert, Take().offset);
@@ -1205,15 +1214,7 @@ private:
         }
         s->output = OutputClause(*s);
         if (AcceptKw(L"VALUES")) {
-            do {
-                ExpectOp(L"(");
-                std::vector<ExprPtr> row;
-                do
-                    row.push_back(Expression());
-                while (AcceptOp(L","));
-                ExpectOp(L")");
-                s->values.push_back(std::move(row));
-            } while (AcceptOp(L","));
+            s->values = ValueRows();
         } else if (AtKw(L"DEFAULT")) {
             Take();
             ExpectKw(L"VALUES");

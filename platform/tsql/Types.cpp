@@ -454,25 +454,24 @@ CREATE OR REPLACE FUNCTION tqx_raise(p_number integer, p_state text, p_message t
 BEGIN
   RAISE EXCEPTION USING MESSAGE = p_message, DETAIL = 'SQL Server error ' || p_number, ERRCODE = p_state;
 END $$;
+-- A date outside the range of datetime or smalldatetime: 242 for a
+-- conversion, 517 for DATEADD.
+CREATE OR REPLACE FUNCTION tqx_date_overflow(p_number integer, p_type text) RETURNS timestamp
+  LANGUAGE sql STABLE AS $$
+  SELECT tqx_raise(p_number, '22008', CASE p_number WHEN 517 THEN 'Adding a value to a ''' || p_type ||
+                     ''' column caused an overflow.' ELSE 'The conversion of a varchar data type to a ' || p_type ||
+                     ' data type resulted in an out-of-range value.' END, NULL::timestamp) $$;
 CREATE OR REPLACE FUNCTION tqx_datetime(v timestamp, p_overflow integer DEFAULT 242) RETURNS timestamp(3)
   LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN v IS NULL THEN NULL
-              WHEN v < '1753-01-01' OR v >= '9999-12-31 23:59:59.9985' THEN
-                tqx_raise(p_overflow, '22008', CASE p_overflow WHEN 517 THEN
-                  'Adding a value to a ''datetime'' column caused an overflow.' ELSE
-                  'The conversion of a varchar data type to a datetime data type resulted in an out-of-range value.' END,
-                  NULL::timestamp)
+              WHEN v < '1753-01-01' OR v >= '9999-12-31 23:59:59.9985' THEN tqx_date_overflow(p_overflow, 'datetime')
               ELSE CAST(date_trunc('second', v) + round((extract(microseconds from v) % 1000000) * 0.0003) *
                         interval '1 second' / 300 AS timestamp(3))
          END $$;
 CREATE OR REPLACE FUNCTION tqx_smalldatetime(v timestamp, p_overflow integer DEFAULT 242) RETURNS timestamp(0)
   LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN v IS NULL THEN NULL
-              WHEN v < '1900-01-01' OR v >= '2079-06-06 23:59:29.999' THEN
-                tqx_raise(p_overflow, '22008', CASE p_overflow WHEN 517 THEN
-                  'Adding a value to a ''smalldatetime'' column caused an overflow.' ELSE
-                  'The conversion of a varchar data type to a smalldatetime data type resulted in an out-of-range value.' END,
-                  NULL::timestamp)
+              WHEN v < '1900-01-01' OR v >= '2079-06-06 23:59:29.999' THEN tqx_date_overflow(p_overflow, 'smalldatetime')
               ELSE CAST(date_trunc('minute', v) + CASE WHEN extract(second from v) >= 29.999 THEN interval '1 minute'
                                                        ELSE interval '0' END AS timestamp(0))
          END $$;
