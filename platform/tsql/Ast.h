@@ -97,7 +97,7 @@ struct TableRef;
 using TableRefPtr = std::unique_ptr<TableRef>;
 
 struct TableRef {
-    enum Kind : uint8_t { Named, Derived, Join, Variable, Function } kind = Named;
+    enum Kind : uint8_t { Named, Derived, Join, Variable, Function, Values } kind = Named;
     uint32_t offset = 0;
     QualifiedName name;               // Named: the table, view or #temp
     std::wstring alias;
@@ -109,6 +109,7 @@ struct TableRef {
     ExprPtr on;
     std::vector<ExprPtr> args;        // Function: a table-valued function, dbo.fn(1, 2) or
                                       // ::fn_listextendedproperty(...) (name without the ::)
+    std::vector<std::vector<ExprPtr>> rows; // Values: (VALUES (1, 'a'), (2, 'b')) AS v (a, b)
 };
 
 struct SelectItem {
@@ -138,6 +139,11 @@ struct SelectStmt {
     SetOp setOp = SetOp::None; // this select combined with `next`
     SelectPtr next;
     bool parenthesised = false;
+    // FOR XML PATH[('row')] [, ROOT[('root')]] [, TYPE]: the rows as one XML text.
+    bool forXml = false;
+    std::wstring xmlRow = L"row";
+    std::wstring xmlRoot;      // empty: no root element
+    bool xmlType = false;
 };
 
 struct Assignment {
@@ -157,13 +163,14 @@ struct ColumnDef {
     bool nullSpecified = false;
     bool identity = false;
     int64_t identitySeed = 1, identityStep = 1;
-    bool primaryKey = false;
     ExprPtr defaultValue;
+    std::wstring defaultName;  // CONSTRAINT name DEFAULT ...
     std::wstring collation;
     ExprPtr computed;          // name AS expr
 };
 
-// A constraint of ALTER TABLE ... ADD [CONSTRAINT name] ...
+// A constraint of CREATE TABLE, DECLARE @t TABLE or ALTER TABLE ... ADD
+// [CONSTRAINT name] ...; a column's own constraint names that column.
 struct TableConstraint {
     enum Kind : uint8_t { PrimaryKey, Unique, ForeignKey, Check, Default } kind = PrimaryKey;
     std::wstring name;                 // empty: the server names it
@@ -180,7 +187,7 @@ struct VariableDecl {
     ExprPtr initial;
     bool isTable = false;
     std::vector<ColumnDef> tableColumns; // DECLARE @t TABLE (...)
-    std::vector<std::wstring> primaryKey; // ... PRIMARY KEY (a, b)
+    std::vector<TableConstraint> constraints; // ... and its constraints
 };
 
 
@@ -220,9 +227,12 @@ struct Statement {
     std::vector<std::wstring> columns;           // INSERT column list
     std::vector<std::vector<ExprPtr>> values;    // INSERT VALUES rows
     bool defaultValues = false;
-    // INSERT/UPDATE ... OUTPUT INSERTED.x, DELETE ... OUTPUT DELETED.x: the
-    // returned columns (only the items of this select are used)
+    // INSERT/UPDATE ... OUTPUT INSERTED.x (UPDATE also DELETED.x), DELETE ...
+    // OUTPUT DELETED.x: the returned columns (only the items of this select
+    // are used); OUTPUT ... INTO table [(columns)] writes them to a table.
     SelectPtr output;
+    QualifiedName outputInto;
+    std::vector<std::wstring> outputIntoColumns;
     std::vector<Assignment> assignments;         // UPDATE SET, SET @v
     std::vector<TableRefPtr> from;               // UPDATE/DELETE ... FROM
     ExprPtr where;
@@ -254,8 +264,6 @@ struct Statement {
     // cursors: the cursor's name; GLOBAL (lives with the session) or LOCAL
     std::wstring cursor;
     bool globalCursor = false;
-    // CREATE TABLE: PRIMARY KEY (a, b) written as a table constraint
-    std::vector<std::wstring> primaryKey;
     // CREATE/ALTER/DROP TRIGGER, ENABLE/DISABLE TRIGGER (also ALTER TABLE t
     // ENABLE/DISABLE TRIGGER): the trigger names (none for ALL), the events
     // (INSERT, UPDATE, DELETE) and whether the trigger is switched on; the
@@ -264,6 +272,8 @@ struct Statement {
     std::vector<std::wstring> triggerEvents;
     bool insteadOf = false;
     bool enable = false;
+    // CREATE TABLE: the columns in tableColumns, every constraint (the
+    // columns' own too) in `constraints`.
     // ALTER TABLE: alterAction is ADD (columns in tableColumns, constraints in
     // `constraints`), DROP COLUMN / DROP CONSTRAINT (names in `columns`), ALTER
     // COLUMN (tableColumns[0]), NOCHECK / CHECK (constraint names in `columns`,

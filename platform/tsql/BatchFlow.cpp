@@ -65,6 +65,10 @@ private:
         if (s->kind == StmtKind::Insert || s->kind == StmtKind::Update || s->kind == StmtKind::Delete ||
             s->kind == StmtKind::Truncate)
             Rename(s->target, s->offset);
+        if (!s->outputInto.Empty())
+            Rename(s->outputInto, s->offset);
+        if (s->output)
+            Select(*s->output);
         if (s->top)
             Expr_(*s->top);
         for (auto& row : s->values)
@@ -123,7 +127,7 @@ private:
             create->endOffset = s->endOffset;
             create->target.parts.push_back(temp);
             create->tableColumns = std::move(v.tableColumns);
-            create->primaryKey = std::move(v.primaryKey);
+            create->constraints = std::move(v.constraints);
             block->body.push_back(std::move(create));
         }
         if (!scalars->variables.empty())
@@ -160,6 +164,11 @@ private:
             t.kind = TableRef::Named;
             break;
         case TableRef::Named: Rename(t.name, t.offset); break;
+        case TableRef::Values:
+            for (auto& row : t.rows)
+                for (ExprPtr& e : row)
+                    Expr_(*e);
+            break;
         case TableRef::Derived:
             if (t.select)
                 Select(*t.select);

@@ -133,7 +133,7 @@ private:
         for (const ColumnDef& c : s.tableColumns) {
             CatalogColumn col;
             col.name = WideToUtf8(c.name);
-            if (!ResolveTypeName(c.type, col.type))
+            if (!ResolveDeclaredType(c.type, col.type))
                 Fail(2715, L"Column, parameter, or variable #" + std::to_wstring(n) + L": Cannot find data type " +
                                c.type.name + L".",
                      s.offset);
@@ -218,6 +218,28 @@ private:
             if (ref.on)
                 BindExpr(*ref.on, scope);
             break;
+        case TableRef::Values: {
+            // The columns take the type of their values (the stronger of them).
+            Scope values;
+            values.outer = scope.outer;
+            Source s;
+            s.lookup = FoldName(ref.alias);
+            s.qualifier = AliasSql(ref.alias);
+            for (size_t c = 0; c < ref.columnAliases.size(); ++c) {
+                TypeInfo t;
+                for (const auto& row : ref.rows) {
+                    BindExpr(*row[c], values);
+                    t = CommonType(t, m_out.TypeOf(row[c].get()));
+                }
+                s.derived.push_back(ResultColumn{ref.columnAliases[c], t});
+            }
+            BoundTable b;
+            b.alias = s.qualifier;
+            m_out.tables[&ref] = b;
+            m_out.valueColumns[&ref] = s.derived;
+            scope.sources.push_back(std::move(s));
+            break;
+        }
         case TableRef::Variable:
             Fail(137, L"Table variables are not supported.", ref.offset);
         case TableRef::Function:
@@ -269,7 +291,7 @@ private:
         };
         for (const ColumnDef& c : s.tableColumns) {
             TypeInfo type;
-            if (!c.computed && !ResolveTypeName(c.type, type))
+            if (!c.computed && !ResolveDeclaredType(c.type, type))
                 Fail(2715, L"Column, parameter, or variable #1: Cannot find data type " + c.type.name + L".", s.offset);
             if (s.alterAction == L"ALTER COLUMN")
                 mustHave(c.name);
@@ -283,12 +305,37 @@ private:
             if (c.computed)
                 BindExpr(*c.computed, scope);
         }
+        BindConstraints(s, scope, [&](const std::wstring& col) {
+            for (const ColumnDef& c : s.tableColumns) // added by the same statement
+                if (FoldName(c.name) == FoldName(col))
+                    return;
+            mustHave(col);
+        });
+        if (s.alterAction == L"DROP COLUMN" && !s.ifExists)
+            for (const std::wstring& col : s.columns)
+                if (!t->Find(col))
+                    Fail(4924, L"ALTER TABLE DROP COLUMN failed because column '" + col +
+                                   L"' does not exist in table '" + s.target.Last() + L"'.",
+                         s.offset);
+    }
+
+    // The constraints of CREATE TABLE and ALTER TABLE ADD: the columns they
+    // name (`column` fails on one the table lacks), what each foreign key
+    // references (objectNames, "t (a, b)", in order) and the expressions of
+    // CHECK (over the table's row) and DEFAULT.
+    template <typename ColumnCheck>
+    void BindConstraints(const Statement& s, Scope& scope, ColumnCheck column)
+    {
         for (const TableConstraint& c : s.constraints) {
             for (const std::wstring& col : c.columns)
-                mustHave(col);
+                column(col);
             if (c.kind == TableConstraint::ForeignKey) {
                 const CatalogTable* ref = FindTable(c.references, s.offset);
                 std::string names = TableSql(ref, c.references).sql;
+                if (!c.refColumns.empty() && c.refColumns.size() != c.columns.size())
+                    Fail(8139, L"Number of referencing columns in foreign key differs from number of referenced "
+                               L"columns, table '" + s.target.Last() + L"'.",
+                         s.offset);
                 for (size_t i = 0; i < c.refColumns.size(); ++i) {
                     const CatalogColumn* col = ref->Find(c.refColumns[i]);
                     if (!col)
@@ -304,12 +351,6 @@ private:
                 BindExpr(*c.expr, c.kind == TableConstraint::Check ? scope : empty);
             }
         }
-        if (s.alterAction == L"DROP COLUMN" && !s.ifExists)
-            for (const std::wstring& col : s.columns)
-                if (!t->Find(col))
-                    Fail(4924, L"ALTER TABLE DROP COLUMN failed because column '" + col +
-                                   L"' does not exist in table '" + s.target.Last() + L"'.",
-                         s.offset);
     }
 
     // DROP PROCEDURE / VIEW / FUNCTION: procedures and functions are the
@@ -671,6 +712,8 @@ private:
         };
         if (name == L"collate") {
             Set(e, arg(0));
+        } else if (name == L"$xmltext") { // the text of an XML value (Parser: .value('.', type))
+            Set(e, Type(SqlType::NVarChar, -1));
         } else if (name == L"isnull") {
             need(2, 2);
             TypeInfo t = arg(0);
@@ -719,6 +762,11 @@ private:
         } else if (name == L"datename") {
             Set(e, Type(SqlType::NVarChar, 30));
         } else if (name == L"year" || name == L"month" || name == L"day") {
+            need(1, 1);
+            Set(e, Type(SqlType::Int));
+        } else if (name == L"scope_identity") {
+            Set(e, Type(SqlType::Numeric, 0, 38, 0));
+        } else if (name == L"isdate") {
             need(1, 1);
             Set(e, Type(SqlType::Int));
         } else if (name == L"len" || name == L"charindex" || name == L"datalength" || name == L"patindex" ||
@@ -862,6 +910,9 @@ private:
         }
         if (!s.into.Empty())
             CreateFromSelect(s);
+        // FOR XML gives one column: the rows as XML text.
+        if (s.forXml)
+            m_out.columns[&s] = {ResultColumn{L"XML_F52E2B61-18A1-11d1-B105-00805F49916B", Type(SqlType::NText, -1)}};
     }
 
     void CreateFromSelect(const SelectStmt& s)
@@ -890,6 +941,9 @@ private:
     // The OUTPUT list of INSERT/UPDATE (INSERTED: the row as stored) or DELETE
     // (DELETED); `qualifier` names the target row in the emitted statement.
     // The other pseudo-table is unknown there (PostgreSQL returns only one).
+    // UPDATE's OUTPUT also reads DELETED, the row as it was (`tqx_deleted`,
+    // which the emitter joins to the target only when OUTPUT names it).
+    // OUTPUT ... INTO names a table and maybe its columns.
     void BindOutput(const Statement& s, const wchar_t* pseudo, const std::string& qualifier)
     {
         if (!s.output)
@@ -900,7 +954,28 @@ private:
         src.lookup = pseudo;
         src.qualifier = qualifier;
         scope.sources.push_back(src);
+        if (s.kind == StmtKind::Update) {
+            Source old = src;
+            old.lookup = L"deleted";
+            old.qualifier = "tqx_deleted";
+            scope.sources.push_back(old);
+        }
         BindSelect(*s.output, &scope);
+        if (!s.outputInto.Empty()) {
+            const CatalogTable* into = FindTable(s.outputInto, s.offset);
+            BoundTable b = TableSql(into, s.outputInto);
+            std::string columns;
+            for (const std::wstring& c : s.outputIntoColumns) {
+                const CatalogColumn* col = into->Find(c);
+                if (!col)
+                    Fail(207, L"Invalid column name '" + c + L"'.", s.offset);
+                columns += (columns.empty() ? " (" : ", ") + PgIdent(col->name);
+            }
+            size_t count = s.outputIntoColumns.empty() ? into->columns.size() : s.outputIntoColumns.size();
+            if (count != m_out.columns[s.output.get()].size())
+                Fail(213, L"Column name or number of supplied values does not match table definition.", s.offset);
+            m_out.objectNames[&s].push_back(b.sql + (columns.empty() ? "" : columns + ")"));
+        }
     }
 
     Scope TargetScope(const Statement& s)
@@ -1020,7 +1095,7 @@ private:
                 if (v.isTable)
                     Fail(137, L"Table variables are not supported.", s.offset);
                 TypeInfo t;
-                if (!ResolveTypeName(v.type, t))
+                if (!ResolveDeclaredType(v.type, t))
                     Fail(2715, L"Column, parameter, or variable: cannot find data type " + v.type.name + L".", s.offset);
                 if (v.initial) {
                     Scope empty;
@@ -1076,14 +1151,22 @@ private:
                 BindExpr(*e, empty);
             return;
         }
-        case StmtKind::CreateTable:
-            // Declared before the batch was bound; only the defaults are left.
+        case StmtKind::CreateTable: {
+            // Declared before the batch was bound; the defaults and the
+            // constraints are left.
+            Scope scope = TargetScope(s);
+            const CatalogTable* t = m_out.targets[&s].table;
             for (const ColumnDef& c : s.tableColumns)
                 if (c.defaultValue) {
                     Scope empty;
                     BindExpr(*c.defaultValue, empty);
                 }
+            BindConstraints(s, scope, [&](const std::wstring& col) {
+                if (!t->Find(col))
+                    Fail(1911, L"Column name '" + col + L"' does not exist in the target table or view.", s.offset);
+            });
             return;
+        }
         case StmtKind::AlterTable:
             AlterTable(s);
             return;
@@ -1102,6 +1185,8 @@ private:
         case StmtKind::SetOption:
             if (!s.target.Empty()) // SET IDENTITY_INSERT t ON | OFF
                 TargetScope(s);
+            if (!s.optionValue.empty() && s.optionValue[0] == L'@' && !m_out.variables.count(FoldName(s.optionValue)))
+                Fail(137, L"Must declare the scalar variable \"" + s.optionValue + L"\".", s.offset);
             return;
         case StmtKind::DropTable: case StmtKind::CreateIndex: {
             // A missing table of DROP TABLE is the server's error when the

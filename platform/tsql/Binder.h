@@ -54,8 +54,12 @@ struct BoundBatch {
     // EXEC of a procedure or function of the database.
     std::unordered_map<const Statement*, std::shared_ptr<const CatalogRoutine>> routines;
     // DROP PROCEDURE/VIEW/FUNCTION: the objects found, as "FUNCTION s.f", "VIEW v";
-    // ALTER TABLE: what its foreign keys reference, as "t (a, b)", in order.
+    // ALTER TABLE: what its foreign keys reference, as "t (a, b)", in order;
+    // CREATE TABLE the same; INSERT/UPDATE/DELETE ... OUTPUT ... INTO: the
+    // table (and columns) written to, "t (a, b)".
     std::unordered_map<const Statement*, std::vector<std::string>> objectNames;
+    // The columns of each table value constructor in FROM, with their types.
+    std::unordered_map<const TableRef*, std::vector<ResultColumn>> valueColumns;
     // Declared variables by folded name ("@id").
     std::unordered_map<std::wstring, TypeInfo> variables;
     // Tables created by the batch itself (CREATE TABLE, SELECT INTO), so that

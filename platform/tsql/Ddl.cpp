@@ -13,8 +13,10 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/tsql/Ast.h"
+#include "platform/tsql/Catalog.h"
 #include "platform/tsql/Lexer.h"
 #include "platform/tsql/TokenCursor.h"
+#include "platform/tsql/Translator.h"
 #include "platform/tsql/Types.h"
 
 namespace tqx::tsql {
@@ -71,6 +73,14 @@ struct AliasType {
 
 using AliasMap = std::map<std::wstring, AliasType>; // by lower-case name
 
+// The tables a translator has read, with their columns, for the CHECK
+// constraints that scripts add to them later.
+struct TableColumns {
+    std::wstring name;
+    std::vector<std::pair<std::wstring, TypeInfo>> columns;
+};
+using TableMap = std::map<std::wstring, TableColumns>; // by lower-case name
+
 // Thrown inside the reader; becomes the DdlError of Translate.
 struct Failure {
     std::wstring message;
@@ -90,9 +100,9 @@ struct Column {
 
 class Reader : TokenCursor {
 public:
-    Reader(std::wstring_view text, const std::vector<Token>& tokens, AliasMap& aliases, const DdlSelectEmitter& emitter,
-           std::vector<DdlStatement>& out)
-        : TokenCursor(tokens), m_text(text), m_aliases(aliases), m_emitter(emitter), m_out(out)
+    Reader(std::wstring_view text, const std::vector<Token>& tokens, AliasMap& aliases, TableMap& tables,
+           const DdlSelectEmitter& emitter, std::vector<DdlStatement>& out)
+        : TokenCursor(tokens), m_text(text), m_aliases(aliases), m_tables(tables), m_emitter(emitter), m_out(out)
     {
     }
 
@@ -204,17 +214,10 @@ private:
             pg = PgQuoteIdent(it->second.name);
             return;
         }
-        TypeName sized = tn;
+        const TypeName& sized = tn;
         TypeInfo probe;
         if (!ResolveTypeName(sized, probe))
             Fail(L"Column, parameter, or variable: Cannot find data type " + tn.name + L".", &at);
-        // In a column definition a string or binary type without a length
-        // holds one character, unlike in CAST and CONVERT.
-        if (sized.args.empty() && (probe.type == SqlType::Char || probe.type == SqlType::VarChar ||
-                                   probe.type == SqlType::NChar || probe.type == SqlType::NVarChar ||
-                                   probe.type == SqlType::Binary || probe.type == SqlType::VarBinary) &&
-            !EqualNoCase(tn.name, L"sysname"))
-            sized.args.push_back(1);
         if (EqualNoCase(tn.name, L"float") && !sized.args.empty()) {
             if (sized.args.size() != 1 || sized.args[0] < 1 || sized.args[0] > 53)
                 Fail(L"The precision of '" + tn.name + L"' is out of range.", &at);
@@ -231,7 +234,9 @@ private:
                             sized.args[0] > (IsUnicodeType(probe.type) ? 4000 : 8000)))
                 Fail(L"The size given to the type '" + tn.name + L"' is out of range.", &at);
         }
-        if (!ResolveTypeName(sized, info))
+        // In a column definition a string or binary type without a length
+        // holds one character, unlike in CAST and CONVERT.
+        if (!ResolveDeclaredType(sized, info))
             Fail(L"Column, parameter, or variable: Cannot find data type " + tn.name + L".", &at);
         pg = withCollation ? PgColumnType(info) : PgCastType(info);
     }
@@ -319,7 +324,15 @@ private:
                     ExpectOp(L"(");
                     ExpectOp(L")");
                 }
-                return f.pg;
+                // The time of day as the column keeps it (1/300 of a second, the minute).
+                std::string pg = f.pg;
+                if (pg.find("LOCALTIMESTAMP") != std::string::npos || pg.find("now()") != std::string::npos) {
+                    if (type.type == SqlType::DateTime)
+                        return "tqx_datetime(" + pg + ")";
+                    if (type.type == SqlType::SmallDateTime)
+                        return "tqx_smalldatetime(" + pg + ")";
+                }
+                return pg;
             }
         }
         Fail(L"The default '" + std::wstring(t.text) + L"' is not a constant or a supported function.", &t);
@@ -446,10 +459,10 @@ private:
     }
 
     // A table constraint (after an optional CONSTRAINT name). Keys go into
-    // `keys` as PostgreSQL table constraints; foreign keys become relations.
+    // `keys` as PostgreSQL table constraints; foreign keys become relations;
+    // CHECK constraints wait for the table's columns (Check).
     void TableConstraint(const std::wstring& table, const std::wstring& name, std::vector<std::string>& keys)
     {
-        const Token& at = Cur();
         std::string prefix = name.empty() ? std::string() : "CONSTRAINT " + PgQuoteIdent(name) + " ";
         if (AcceptKw(L"PRIMARY")) {
             ExpectKw(L"KEY");
@@ -468,9 +481,95 @@ private:
             ExpectKw(L"REFERENCES");
             AddRelation(table, name, cols, References());
         } else if (AtKw(L"CHECK")) {
-            Fail(L"CHECK constraints are not translated; keep the rule in the code or a trigger.", &at);
+            Check(name);
         } else {
             Syntax();
+        }
+    }
+
+    // CHECK [NOT FOR REPLICATION] (condition): the condition is kept as
+    // written and translated by the engine once the table's columns are known
+    // (ChecksOf).
+    struct PendingCheck {
+        std::wstring name;
+        const Token* start;  // the condition's first token
+        size_t begin, end;   // the condition in the text
+    };
+    std::vector<PendingCheck> m_checks;
+
+    void Check(const std::wstring& name)
+    {
+        ExpectKw(L"CHECK");
+        if (AcceptKw(L"NOT")) {
+            ExpectKw(L"FOR");
+            ExpectKw(L"REPLICATION");
+        }
+        ExpectOp(L"(");
+        const Token& start = Cur();
+        int depth = 1;
+        while (!(depth == 1 && AtOp(L")"))) {
+            if (At(TokenKind::End))
+                Syntax();
+            depth += AtOp(L"(") ? 1 : AtOp(L")") ? -1 : 0;
+            Take();
+        }
+        if (&Cur() == &start)
+            Syntax(); // CHECK ()
+        m_checks.push_back(PendingCheck{name, &start, start.offset, Cur().offset});
+        Take();
+    }
+
+    // The statements adding the table's pending CHECK constraints, each an
+    // ALTER TABLE of the Tables phase written by the engine (comparisons
+    // under the Polish collation, T-SQL's functions), over a catalog that
+    // knows only this table.
+    void ChecksOf(const std::wstring& table)
+    {
+        std::vector<PendingCheck> checks;
+        checks.swap(m_checks);
+        if (checks.empty())
+            return;
+        auto known = m_tables.find(Lower(table));
+        if (known == m_tables.end())
+            Fail(L"A CHECK constraint is added to a table whose definition the schema has not read: '" + table + L"'.",
+                 checks[0].start);
+        CatalogTable t;
+        t.schema = "public";
+        t.name = WideToUtf8(known->second.name);
+        int16_t attnum = 1;
+        for (const auto& [name, type] : known->second.columns) {
+            CatalogColumn c;
+            c.name = WideToUtf8(name);
+            c.type = type;
+            c.attnum = attnum++;
+            t.columns.push_back(std::move(c));
+        }
+        auto bracket = [](const std::wstring& name) {
+            std::wstring out = L"[";
+            for (wchar_t c : name)
+                out += c == L']' ? std::wstring(L"]]") : std::wstring(1, c);
+            return out + L"]";
+        };
+        for (const PendingCheck& c : checks) {
+            Catalog catalog(nullptr);
+            catalog.Add(t);
+            std::wstring prefix = L"ALTER TABLE " + bracket(known->second.name) + L" ADD " +
+                                  (c.name.empty() ? std::wstring() : L"CONSTRAINT " + bracket(c.name) + L" ") + L"CHECK (";
+            std::wstring text = prefix + std::wstring(m_text.substr(c.begin, c.end - c.begin)) + L")";
+            Translation translation;
+            SqlMessage error;
+            if (!Translate(text, catalog, translation, error)) {
+                // The place of the error in the condition, when it is there.
+                size_t at = error.offset >= prefix.size() ? c.begin + (error.offset - prefix.size()) : c.begin;
+                const Token* token = c.start;
+                for (const Token* k = c.start; k->offset <= at && k->kind != TokenKind::End; ++k)
+                    token = k;
+                Fail(error.message, token);
+            }
+            if (translation.steps.size() != 1 || translation.steps[0].kind != Step::Kind::Sql ||
+                !translation.steps[0].params.empty() || translation.markerCount != 0)
+                Fail(L"A CHECK constraint reads only the row's columns and constants.", c.start);
+            m_out.push_back({DdlPhase::Tables, translation.steps[0].sql + ";", known->second.name});
         }
     }
 
@@ -548,7 +647,7 @@ private:
                 AddRelation(table, constraintName, {c.name}, References());
             } else if (AcceptKw(L"ROWGUIDCOL")) {
             } else if (AtKw(L"CHECK")) {
-                Fail(L"CHECK constraints are not translated; keep the rule in the code or a trigger.", &Cur());
+                Check(constraintName);
             } else {
                 if (!constraintName.empty())
                     Syntax();
@@ -683,6 +782,12 @@ private:
         sql += "\n);";
         // The table goes before the foreign keys its definition declared.
         m_out.insert(m_out.begin() + static_cast<std::ptrdiff_t>(relationsBefore), DdlStatement{DdlPhase::Tables, std::move(sql), table});
+        TableColumns& known = m_tables[Lower(table)];
+        known.name = table;
+        known.columns.clear();
+        for (const Column& c : columns)
+            known.columns.emplace_back(c.name, c.type);
+        ChecksOf(table);
     }
 
     // ALTER TABLE t [WITH CHECK | WITH NOCHECK] ADD <column or constraint>, ...
@@ -704,9 +809,12 @@ private:
             } else {
                 Column c = ColumnDefinition(table, keys);
                 m_out.push_back({DdlPhase::Tables, "ALTER TABLE " + PgQuoteIdent(table) + " ADD COLUMN " + ColumnSql(c) + ";", table});
+                if (auto known = m_tables.find(Lower(table)); known != m_tables.end())
+                    known->second.columns.emplace_back(c.name, c.type);
             }
             for (const std::string& k : keys)
                 m_out.push_back({DdlPhase::Tables, "ALTER TABLE " + PgQuoteIdent(table) + " ADD " + k + ";", table});
+            ChecksOf(table);
         } while (AcceptOp(L","));
     }
 
@@ -822,7 +930,7 @@ private:
         LexError lexError;
         if (!Tokenize(typeTok.value, inner, lexError))
             Fail(L"The physical type '" + typeTok.value + L"' is not a type.", &typeTok);
-        Reader sub(typeTok.value, inner, m_aliases, m_emitter, m_out);
+        Reader sub(typeTok.value, inner, m_aliases, m_tables, m_emitter, m_out);
         TypeName base;
         try {
             base = sub.ReadTypeName();
@@ -898,6 +1006,7 @@ private:
 
     std::wstring_view m_text;
     AliasMap& m_aliases;
+    TableMap& m_tables;
     const DdlSelectEmitter& m_emitter;
     std::vector<DdlStatement>& m_out;
 
@@ -907,6 +1016,7 @@ private:
 
 struct DdlTranslator::Impl {
     AliasMap aliases;
+    TableMap tables;
     DdlSelectEmitter emitter;
 };
 
@@ -932,8 +1042,9 @@ bool DdlTranslator::Translate(std::wstring_view script, std::vector<DdlStatement
         return false;
     }
     AliasMap aliases = m_impl->aliases;
+    TableMap tables = m_impl->tables;
     std::vector<DdlStatement> statements;
-    Reader reader(script, tokens, aliases, m_impl->emitter, statements);
+    Reader reader(script, tokens, aliases, tables, m_impl->emitter, statements);
     try {
         reader.Script();
     } catch (const Failure& f) {
@@ -941,6 +1052,7 @@ bool DdlTranslator::Translate(std::wstring_view script, std::vector<DdlStatement
         return false;
     }
     m_impl->aliases = std::move(aliases);
+    m_impl->tables = std::move(tables);
     for (DdlStatement& s : statements)
         out.push_back(std::move(s));
     return true;
@@ -989,8 +1101,9 @@ bool TranslateView(std::wstring_view batch, const DdlSelectEmitter& emitter, Ddl
         return false;
     }
     AliasMap aliases;
+    TableMap tables;
     std::vector<DdlStatement> none;
-    Reader reader(batch, tokens, aliases, emitter, none);
+    Reader reader(batch, tokens, aliases, tables, emitter, none);
     try {
         reader.ViewBatch(out);
     } catch (const Failure& f) {

@@ -2,7 +2,7 @@
 //
 // The company schema is written in T-SQL, as SQL Server would take it: CREATE
 // TABLE with SQL Server's types and the company's alias types, NULL and NOT
-// NULL, IDENTITY, defaults, primary keys, unique and foreign keys, COLLATE;
+// NULL, IDENTITY, defaults, primary keys, unique and foreign keys, CHECK, COLLATE;
 // CREATE INDEX; alias types (CREATE TYPE ... FROM, sp_addtype); CREATE VIEW
 // (also ALTER VIEW and CREATE OR ALTER VIEW, which replace the view).
 // This translator turns such a script into PostgreSQL statements:
@@ -15,7 +15,10 @@
 //     that loaders may write explicit keys (SET IDENTITY_INSERT);
 //   - foreign keys, also those declared inside CREATE TABLE, become separate
 //     ALTER TABLE statements of the relations phase, which runs after the
-//     standard data is loaded.
+//     standard data is loaded;
+//   - CHECK constraints become ALTER TABLE ... ADD CHECK statements right
+//     after their table, the condition written by the engine over the
+//     table's columns (a condition the engine cannot translate is an error).
 // Every statement is tagged with its phase, so that an assembler can order a
 // whole schema: types, tables, indexes, relations, views. Names and literals
 // reach the output only quoted; anything the translator does not understand

@@ -3,6 +3,7 @@
 #include "platform/tsql/Emitter.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/base/CodePage.h"
 #include "platform/tsql/BatchFlow.h"
@@ -60,6 +61,7 @@ std::string DatePart(const Expr& e)
         {{L"dayofyear", L"dy", L"y", nullptr}, "dayofyear"},
         {{L"day", L"dd", L"d", nullptr}, "day"},
         {{L"week", L"wk", L"ww", nullptr}, "week"},
+        {{L"iso_week", L"isowk", L"isoww", nullptr}, "isoweek"},
         {{L"weekday", L"dw", L"w", nullptr}, "weekday"},
         {{L"hour", L"hh", nullptr, nullptr}, "hour"},
         {{L"minute", L"mi", L"n", nullptr}, "minute"},
@@ -134,6 +136,8 @@ private:
     // `sql` (the emitted form of `e`, of type `from`) as a value of type `to`.
     std::string Coerce(const Expr* e, const std::string& sql, const TypeInfo& from, const TypeInfo& to)
     {
+        if (e && e->kind == ExprKind::Parameter && (to.type == SqlType::DateTime || to.type == SqlType::SmallDateTime))
+            return DateCast(sql, TypeInfo{SqlType::VarChar}, to); // a marker's date keeps what the type keeps
         if (to.type == SqlType::Unknown || from.type == to.type)
             return sql;
         if (e && (e->kind == ExprKind::Null || e->kind == ExprKind::Parameter || e->kind == ExprKind::Default))
@@ -157,31 +161,112 @@ private:
         }
         if (from.type == SqlType::Unknown)
             return sql;
+        if (IsDateType(to.type) && (IsStringType(from.type) || IsDateType(from.type) || IsNumericType(from.type)))
+            return DateCast(sql, from, to);
         bool fromString = IsStringType(from.type), toString = IsStringType(to.type);
         if (fromString && toString)
             return sql;
-        if (fromString && (IsNumericType(to.type) || IsDateType(to.type) || to.type == SqlType::UniqueIdentifier)) {
-            if (e && (e->kind == ExprKind::String || e->kind == ExprKind::NString) && !IsDateType(to.type))
-                return sql; // an untyped literal takes the other side's type
+        if (fromString && (to.type == SqlType::Money || to.type == SqlType::SmallMoney))
+            return MoneyFromText(sql, to);
+        if (fromString && IsIntegerType(to.type))
+            return IntegerCast(nullptr, "CAST(" + sql + " AS bigint)", TypeInfo{SqlType::BigInt}, to);
+        if (fromString && (IsNumericType(to.type) || to.type == SqlType::UniqueIdentifier))
             return "CAST(" + sql + " AS " + PgCastType(to) + ")";
-        }
         if (toString)
             return "CAST(" + sql + " AS text)";
-        if (IsIntegerType(to.type) && (from.type == SqlType::Numeric || from.type == SqlType::Money ||
-                                        from.type == SqlType::SmallMoney || from.type == SqlType::Float ||
-                                        from.type == SqlType::Real))
-            return "CAST(trunc(" + sql + ") AS " + PgCastType(to) + ")";
+        if (IsIntegerType(to.type) && IsNumericType(from.type))
+            return IntegerCast(e, sql, from, to);
         if (IsNumericType(to.type) && IsNumericType(from.type))
             return sql;
-        if (IsDateType(to.type) && IsDateType(from.type))
-            return sql;
         return "CAST(" + sql + " AS " + PgCastType(to) + ")";
+    }
+
+    // A value of type `to` (datetime, smalldatetime, date) from text, another
+    // date type or a number (days since 1900-01-01). datetime keeps 1/300 of
+    // a second and smalldatetime the minute, rounded as SQL Server rounds
+    // them, and both refuse what lies outside their range (242; `overflow`
+    // gives another number, 517 for DATEADD).
+    static std::string DateCast(const std::string& sql, const TypeInfo& from, const TypeInfo& to, int overflow = 0)
+    {
+        std::string x = sql;
+        if (IsNumericType(from.type))
+            x = "(timestamp '1900-01-01' + (" + x + ") * interval '1 day')";
+        else if (!IsDateType(from.type))
+            x = "CAST(" + x + " AS timestamp)";
+        if (from.type == to.type && !overflow)
+            return sql;
+        if (to.type == SqlType::Date)
+            return "CAST(" + x + " AS date)";
+        if (from.type == SqlType::Date && !overflow)
+            return "CAST(" + x + " AS " + PgCastType(to) + ")";
+        std::string fn = to.type == SqlType::SmallDateTime ? "tqx_smalldatetime(" : "tqx_datetime(";
+        return fn + x + (overflow ? ", " + std::to_string(overflow) : std::string()) + ")";
+    }
+
+    // Whether an integer constant fits an integer type.
+    static bool Fits(long long v, SqlType t)
+    {
+        switch (t) {
+        case SqlType::Bit: return true;
+        case SqlType::TinyInt: return v >= 0 && v <= 255;
+        case SqlType::SmallInt: return v >= -32768 && v <= 32767;
+        case SqlType::Int: return v >= -2147483648LL && v <= 2147483647LL;
+        default: return true;
+        }
+    }
+
+    // An integer of type `to` from `sql` of the numeric type `from`: money
+    // rounds to the nearest unit, decimal and float lose their fraction, and
+    // tinyint and smallint refuse a value they cannot hold (220); int and
+    // bigint have the server's own range check. `exact`: the result is of
+    // `to`'s PostgreSQL type even where the value needs no change.
+    std::string IntegerCast(const Expr* e, const std::string& sql, const TypeInfo& from, const TypeInfo& to,
+                            bool exact = false)
+    {
+        long long v;
+        if (e && IsIntLiteral(*e, v) && Fits(v, to.type))
+            return exact ? "CAST(" + sql + " AS " + PgCastType(to) + ")" : sql;
+        bool narrows = (to.type == SqlType::TinyInt && from.type != SqlType::TinyInt && from.type != SqlType::Bit) ||
+                       (to.type == SqlType::SmallInt && from.type != SqlType::SmallInt && from.type != SqlType::TinyInt &&
+                        from.type != SqlType::Bit);
+        std::string x = sql;
+        bool integral = IsIntegerType(from.type);
+        if (from.type == SqlType::Numeric || from.type == SqlType::Float || from.type == SqlType::Real)
+            x = "trunc(" + x + ")";
+        else if (from.type == SqlType::Money || from.type == SqlType::SmallMoney)
+            x = "round(" + x + ")";
+        if (narrows)
+            return std::string(to.type == SqlType::TinyInt ? "tqx_tinyint(" : "tqx_smallint(") +
+                   (integral ? x : "CAST(" + x + " AS bigint)") + ")";
+        if (!exact && integral && (from.type == to.type || TypePrecedence(from.type) < TypePrecedence(to.type)))
+            return x;
+        return "CAST(" + x + " AS " + PgCastType(to) + ")";
+    }
+
+    // Text as money: SQL Server takes a currency symbol, a sign before or
+    // after it and commas anywhere ('$1,234.50', '-$2').
+    static std::string MoneyFromText(const std::string& sql, const TypeInfo& to)
+    {
+        return "CAST(tqx_money(" + sql + ") AS " + PgCastType(to) + ")";
+    }
+
+    // A value assigned to a variable of type `to` (DECLARE, SET, SELECT @v =):
+    // converted, and cut to the variable's length.
+    std::string Assigned(const Expr* e, const std::string& sql, const TypeInfo& from, const TypeInfo& to)
+    {
+        std::string x = Coerce(e, sql, from, to);
+        if (IsStringType(to.type) && to.size > 0 && !(e && e->kind == ExprKind::Null))
+            return "CAST(" + x + " AS " + PgCastType(to) + ")";
+        return x;
     }
 
     std::string AsString(const Expr& e)
     {
         TypeInfo t = T(e);
         std::string s = Expr_(e);
+        // char(n) keeps its blanks (PostgreSQL drops them on the way to text).
+        if ((t.type == SqlType::Char || t.type == SqlType::NChar) && t.size > 0)
+            return "rpad(" + s + ", " + std::to_string(t.size) + ")";
         if (IsStringType(t.type) || t.type == SqlType::Unknown)
             return s;
         if (t.type == SqlType::Bit)
@@ -195,15 +280,28 @@ private:
         std::string s = Expr_(e);
         if (IsDateType(t.type))
             return s;
-        return "CAST(" + s + " AS timestamp(3))";
+        return DateCast(s, t, TypeInfo{SqlType::DateTime});
     }
 
     // ---- expressions ---------------------------------------------------
     std::string Expr_(const Expr& e)
     {
+        std::string sql = ExprSql(e);
+        if (!m_groupKeys.empty() && m_aggregates == 0)
+            if (auto key = m_groupKeys.find(sql); key != m_groupKeys.end())
+                return key->second;
+        return sql;
+    }
+
+    std::string ExprSql(const Expr& e)
+    {
         switch (e.kind) {
         case ExprKind::Null: return "NULL";
-        case ExprKind::Integer: return WideToUtf8(e.text);
+        case ExprKind::Integer:
+            // Beyond int a constant is decimal, not bigint: 3000000000 / 8 is no integer division.
+            if (T(e).type == SqlType::Numeric)
+                return "CAST(" + WideToUtf8(e.text) + " AS " + PgCastType(T(e)) + ")";
+            return WideToUtf8(e.text);
         case ExprKind::Decimal: {
             std::string s = WideToUtf8(e.text);
             if (!s.empty() && s[0] == '.')
@@ -254,6 +352,7 @@ private:
             if (n == L"@@datefirst") return System(L"DATEFIRST", "smallint");
             if (n == L"@@error") return System(L"ERROR", "integer");
             if (n == L"@@fetch_status") return System(L"FETCH_STATUS", "integer");
+            if (n == L"@@identity") return System(L"IDENTITY", "numeric(38,0)");
             return "NULL";
         }
         case ExprKind::Parameter: {
@@ -281,8 +380,9 @@ private:
             TypeInfo tv = T(v);
             std::string lo = Side(*e.args[1], tv);
             std::string hi = Side(*e.args[2], tv);
-            if (IsStringType(tv.type))
-                return "(" + x + (e.negated ? " NOT" : "") + " BETWEEN " + Collated(lo) + " AND " + Collated(hi) + ")";
+            if (IsStringType(tv.type)) // trailing blanks do not count
+                return "(" + StringSide(v, true) + (e.negated ? " NOT" : "") + " BETWEEN (" +
+                       Collated(StringSide(*e.args[1], true)) + ") AND (" + Collated(StringSide(*e.args[2], true)) + "))";
             return "(" + x + (e.negated ? " NOT" : "") + " BETWEEN " + lo + " AND " + hi + ")";
         }
         case ExprKind::InList: {
@@ -297,11 +397,17 @@ private:
             }
             return s + "))";
         }
-        case ExprKind::InSelect:
-            return "(" + Expr_(*e.args[0]) + (e.negated ? " NOT IN (" : " IN (") + Select(*e.select) + "))";
-        case ExprKind::Quantified:
-            return "(" + Expr_(*e.args[0]) + " " + CompareOp(e.text) + " " + WideToUtf8(FoldName(e.quantifier)) + " (" +
-                   Select(*e.select) + "))";
+        case ExprKind::InSelect: case ExprKind::Quantified: {
+            std::string op = e.kind == ExprKind::InSelect ? (e.negated ? " NOT IN (" : " IN (")
+                                                          : " " + CompareOp(e.text) + " " +
+                                                                WideToUtf8(FoldName(e.quantifier)) + " (";
+            const auto& columns = m_b.columns.at(e.select.get());
+            if (IsStringType(T(*e.args[0]).type) && columns.size() == 1 && IsStringType(columns[0].type.type))
+                // Trailing blanks do not count on either side.
+                return "(" + Collated(StringSide(*e.args[0], true)) + op + "SELECT rtrim(tqx_in.c) FROM (" +
+                       Select(*e.select) + ") AS tqx_in (c)))";
+            return "(" + Expr_(*e.args[0]) + op + Select(*e.select) + "))";
+        }
         case ExprKind::Like: return Like(e);
         case ExprKind::Exists: return "(EXISTS (" + Select(*e.select) + "))";
         case ExprKind::Subquery: return "(" + Select(*e.select) + ")";
@@ -310,9 +416,11 @@ private:
             std::string s = "CASE";
             size_t i = 0;
             TypeInfo operandType;
+            bool strings = false; // CASE x WHEN 'a': trailing blanks do not count
             if (e.hasCaseOperand) {
                 operandType = T(*e.args[0]);
-                s += " " + Expr_(*e.args[0]);
+                strings = IsStringType(operandType.type);
+                s += " " + (strings ? Collated(StringSide(*e.args[0], true)) : Expr_(*e.args[0]));
                 i = 1;
             }
             size_t end = e.args.size() - (e.hasElse ? 1 : 0);
@@ -326,7 +434,9 @@ private:
                 return x;
             };
             for (; i + 1 < end; i += 2) {
-                s += " WHEN " + (e.hasCaseOperand ? Side(*e.args[i], operandType) : Expr_(*e.args[i]));
+                s += " WHEN " + (strings && IsStringType(T(*e.args[i]).type) ? StringSide(*e.args[i], true)
+                                 : e.hasCaseOperand                         ? Side(*e.args[i], operandType)
+                                                                            : Expr_(*e.args[i]));
                 s += " THEN " + branch(*e.args[i + 1]);
             }
             if (e.hasElse)
@@ -358,7 +468,9 @@ private:
                 return v ? "true" : "false";
         }
         if (IsDateType(other.type) && IsStringType(t.type))
-            return "CAST(" + s + " AS timestamp(3))";
+            return DateCast(s, t, other); // the text as a value of the other side's type
+        if (e.kind == ExprKind::Parameter && (other.type == SqlType::DateTime || other.type == SqlType::SmallDateTime))
+            return DateCast(s, TypeInfo{SqlType::VarChar}, other);
         if (IsNumericType(other.type) && other.type != SqlType::Bit && IsStringType(t.type) &&
             e.kind != ExprKind::String && e.kind != ExprKind::NString)
             return "CAST(" + s + " AS " + PgCastType(other) + ")";
@@ -398,12 +510,12 @@ private:
         TypeInfo tl = T(l), tr = T(r);
         if (op == L"=" || op == L"<>" || op == L"!=" || op == L"<" || op == L">" || op == L"<=" || op == L">=" ||
             op == L"!<" || op == L"!>") {
-            bool equality = op == L"=" || op == L"<>" || op == L"!=";
             bool sl = IsStringType(tl.type) || (tl.type == SqlType::Unknown && IsStringType(tr.type));
             bool sr = IsStringType(tr.type) || (tr.type == SqlType::Unknown && IsStringType(tl.type));
             if (sl && sr) {
-                std::string a = StringSide(l, equality);
-                std::string b = StringSide(r, equality);
+                // Trailing blanks count in no comparison: 'a ' = 'a', and 'a ' > 'a' is false.
+                std::string a = StringSide(l, true);
+                std::string b = StringSide(r, true);
                 return "(" + a + " " + CompareOp(op) + " " + Collated(b) + ")";
             }
             // bit = 1: the literal becomes a boolean; bit = some number: the bit becomes a number.
@@ -444,10 +556,18 @@ private:
             if (IsDateType(T(n).type))
                 return "(" + Expr_(l) + " " + WideToUtf8(op) + " " + Expr_(r) + ")";
             std::string sql = "(" + Expr_(d) + " " + WideToUtf8(op) + " (" + Expr_(n) + ") * interval '1 day')";
-            return rt.type == SqlType::Date ? "CAST(" + sql + " AS date)" : "CAST(" + sql + " AS timestamp(3))";
+            return DateCast(sql, TypeInfo{SqlType::DateTime}, rt, 517);
         }
         std::string a = Coerce(&l, Expr_(l), tl, rt);
         std::string b = Coerce(&r, Expr_(r), tr, rt);
+        if (op == L"/" && rt.type == SqlType::Numeric) {
+            // The quotient to its scale, the rest cut off as SQL Server does:
+            // the dividend carries one digit more, so that PostgreSQL works out
+            // enough of them.
+            std::string scale = std::to_string(rt.scale);
+            return "CAST(trunc(round(" + a + ", " + std::to_string(rt.scale + 1) + ") / " + b + ", " + scale + ") AS " +
+                   PgCastType(rt) + ")";
+        }
         std::string sql = "(" + a + " " + WideToUtf8(op) + " " + b + ")";
         if ((op == L"/" || op == L"*") && (rt.type == SqlType::Numeric || rt.type == SqlType::Money))
             return "CAST(" + sql + " AS " + PgCastType(rt) + ")";
@@ -462,6 +582,15 @@ private:
     {
         std::string value = AsString(*e.args[0]);
         const Expr& p = *e.args[1];
+        // Trailing blanks of the value do not count when no argument is
+        // Unicode (they do in the pattern); Unicode LIKE keeps them all.
+        // (A pattern ending in % matches them anyway.)
+        bool unicode = false;
+        for (const ExprPtr& a : e.args)
+            unicode = unicode || IsUnicodeType(T(*a).type) || a->kind == ExprKind::NString;
+        bool openEnd = p.kind == ExprKind::String && !p.text.empty() && p.text.back() == L'%';
+        if (!unicode && !openEnd)
+            value = "rtrim(" + value + ")";
         std::string collate = std::string(" COLLATE \"") + kPolishLikeCollation + "\"";
         if ((p.kind == ExprKind::String || p.kind == ExprKind::NString) && e.args.size() == 2) {
             const std::wstring& pat = p.text;
@@ -551,10 +680,8 @@ private:
                 return "CAST(" + text + " AS varchar(" + std::to_string(to.size) + "))";
             return text;
         }
-        if (IsDateType(to.type) && (IsStringType(from.type) || from.type == SqlType::Unknown)) {
-            std::string d = TextToDate(x, style);
-            return to.type == SqlType::Date ? "CAST(" + d + " AS date)" : "CAST(" + d + " AS " + PgCastType(to) + ")";
-        }
+        if (IsDateType(to.type) && (IsStringType(from.type) || from.type == SqlType::Unknown))
+            return DateCast(TextToDate(x, style), TypeInfo{SqlType::DateTime}, to, 242);
         if (to.type == SqlType::Bit) {
             long long n;
             if (IsIntLiteral(v, n))
@@ -563,18 +690,21 @@ private:
                 return "((" + x + ") <> 0)";
             return "CAST(" + x + " AS boolean)";
         }
+        if ((to.type == SqlType::Money || to.type == SqlType::SmallMoney) &&
+            (IsStringType(from.type) || from.type == SqlType::Unknown))
+            return MoneyFromText(x, to);
         if (from.type == SqlType::Bit)
             x = "(" + x + ")::integer";
-        if (IsIntegerType(to.type) && (from.type == SqlType::Numeric || from.type == SqlType::Money ||
-                                        from.type == SqlType::SmallMoney || from.type == SqlType::Float ||
-                                        from.type == SqlType::Real))
-            return "CAST(trunc(" + x + ") AS " + PgCastType(to) + ")";
+        if (IsIntegerType(to.type) && IsNumericType(from.type))
+            return IntegerCast(&v, x, from.type == SqlType::Bit ? TypeInfo{SqlType::Int} : from, to, true);
+        if (IsIntegerType(to.type) && (IsStringType(from.type) || from.type == SqlType::Unknown))
+            return IntegerCast(nullptr, "CAST(" + x + " AS bigint)", TypeInfo{SqlType::BigInt}, to, true);
         if (IsNumericType(to.type) && IsDateType(from.type)) {
             // A date as a number: days since 1900-01-01.
             return "CAST(extract(epoch from (" + x + " - timestamp '1900-01-01')) / 86400 AS " + PgCastType(to) + ")";
         }
-        if (IsDateType(to.type) && IsNumericType(from.type))
-            return "CAST(timestamp '1900-01-01' + (" + x + ") * interval '1 day' AS " + PgCastType(to) + ")";
+        if (IsDateType(to.type) && (IsNumericType(from.type) || IsDateType(from.type)))
+            return DateCast(x, from, to);
         return "CAST(" + x + " AS " + PgCastType(to) + ")";
     }
 
@@ -623,13 +753,55 @@ private:
             return "to_timestamp(" + s + ", " + (style < 100 ? "'MM.DD.YY HH24:MI:SS'" : "'MM.DD.YYYY HH24:MI:SS'") +
                    ")::timestamp";
         case 102: case 111: case 2: case 11:
-            return "CAST(translate(" + s + ", './', '--') AS timestamp(3))";
+            return "CAST(translate(" + s + ", './', '--') AS timestamp)";
         default:
-            return "CAST(" + s + " AS timestamp(3))";
+            return "CAST(" + s + " AS timestamp)";
         }
     }
 
     // ---- functions -----------------------------------------------------
+    // DATALENGTH: the bytes SQL Server stores: one per character of text
+    // in its one-byte code page, two per UTF-16 unit of Unicode text (char(n)
+    // with its blanks), the fixed sizes of the other types.
+    std::string DataLength(const Expr& arg)
+    {
+        TypeInfo t = T(arg);
+        if (IsStringType(t.type) || t.type == SqlType::Unknown) {
+            std::string x = AsString(arg);
+            if (!IsUnicodeType(t.type))
+                return "length(" + x + ")";
+            return "(2 * (length(" + x + ") + regexp_count(" + x + " COLLATE \"C\", '[\\U00010000-\\U0010FFFF]')))";
+        }
+        if (IsBinaryType(t.type))
+            return "octet_length(" + Expr_(arg) + ")";
+        int bytes = 0;
+        switch (t.type) {
+        case SqlType::Bit: case SqlType::TinyInt: bytes = 1; break;
+        case SqlType::SmallInt: bytes = 2; break;
+        case SqlType::Int: case SqlType::Real: case SqlType::SmallMoney: case SqlType::SmallDateTime: bytes = 4; break;
+        case SqlType::BigInt: case SqlType::Float: case SqlType::Money: case SqlType::DateTime: bytes = 8; break;
+        case SqlType::Date: bytes = 3; break;
+        case SqlType::UniqueIdentifier: bytes = 16; break;
+        case SqlType::Numeric: {
+            int p = t.precision ? t.precision : 18;
+            bytes = p <= 9 ? 5 : p <= 19 ? 9 : p <= 28 ? 13 : 17;
+            break;
+        }
+        default: return "octet_length(" + AsString(arg) + ")";
+        }
+        return "CASE WHEN " + Expr_(arg) + " IS NULL THEN NULL ELSE " + std::to_string(bytes) + " END";
+    }
+
+    // The date part of DATEADD and DATEDIFF, which take no ISO week.
+    static std::string DateArithmeticPart(const Expr& e, const wchar_t* function)
+    {
+        std::string part = DatePart(e);
+        if (part == "isoweek")
+            Fail(L"The datepart iso_week is not supported by date function " + std::wstring(function) +
+                     L" for data type datetime.", e.offset, 9810);
+        return part;
+    }
+
     std::string Args(const Expr& e, size_t from = 0)
     {
         std::string s;
@@ -670,6 +842,8 @@ private:
         auto a = [&](size_t i) -> const Expr& { return *e.args[i]; };
         if (name == L"collate")
             return Expr_(a(0)); // every comparison runs under Polish_CI_AS already
+        if (name == L"$xmltext")
+            return "tqx_xml_text(" + AsString(a(0)) + ")";
         if (name == L"isnull") {
             // The replacement takes the first argument's type (and length).
             std::string b = Coerce(&a(1), Expr_(a(1)), T(a(1)), rt);
@@ -697,10 +871,17 @@ private:
         if (name == L"count" || name == L"count_big") {
             if (e.args.empty() || a(0).kind == ExprKind::Star)
                 return Over(e, "count(*)");
-            return Over(e, std::string("count(") + (e.distinct ? "DISTINCT " : "") + Expr_(a(0)) + ")");
+            ++m_aggregates;
+            std::string x = Expr_(a(0));
+            --m_aggregates;
+            if (e.distinct && IsStringType(T(a(0)).type))
+                x = Unpadded(x);
+            return Over(e, std::string("count(") + (e.distinct ? "DISTINCT " : "") + x + ")");
         }
         if (name == L"sum" || name == L"min" || name == L"max" || name == L"avg") {
+            ++m_aggregates;
             std::string x = Expr_(a(0));
+            --m_aggregates;
             if (T(a(0)).type == SqlType::Bit)
                 x = "(" + x + ")::integer";
             std::string call = WideToUtf8(name) + "(" + (e.distinct ? "DISTINCT " : "") + x + ")";
@@ -715,13 +896,13 @@ private:
         if (name == L"row_number" || name == L"rank" || name == L"dense_rank")
             return Over(e, WideToUtf8(name) + "()");
         if (name == L"getdate" || name == L"current_timestamp")
-            return "CAST(statement_timestamp() AS timestamp(3))";
+            return "tqx_datetime(CAST(statement_timestamp() AS timestamp))";
         if (name == L"getutcdate")
-            return "CAST(statement_timestamp() AT TIME ZONE 'UTC' AS timestamp(3))";
+            return "tqx_datetime(statement_timestamp() AT TIME ZONE 'UTC')";
         if (name == L"year" || name == L"month" || name == L"day")
             return "CAST(extract(" + WideToUtf8(name) + " from " + AsDate(a(0)) + ") AS integer)";
         if (name == L"dateadd") {
-            std::string part = DatePart(a(0));
+            std::string part = DateArithmeticPart(a(0), L"dateadd");
             static const std::pair<const char*, const char*> kUnits[] = {
                 {"year", "1 year"}, {"quarter", "3 months"}, {"month", "1 month"}, {"dayofyear", "1 day"},
                 {"day", "1 day"}, {"weekday", "1 day"}, {"week", "7 days"}, {"hour", "1 hour"},
@@ -734,10 +915,10 @@ private:
             if (!IsIntegerType(T(a(1)).type) && T(a(1)).type != SqlType::Unknown)
                 n = "trunc(" + n + ")";
             std::string sql = "(" + AsDate(a(2)) + " + (" + n + ") * interval '" + unit + "')";
-            return rt.type == SqlType::Date ? "CAST(" + sql + " AS date)" : "CAST(" + sql + " AS " + PgCastType(rt) + ")";
+            return DateCast(sql, TypeInfo{SqlType::DateTime}, rt, 517);
         }
         if (name == L"datediff") {
-            std::string part = DatePart(a(0));
+            std::string part = DateArithmeticPart(a(0), L"datediff");
             std::string x = AsDate(a(1)), y = AsDate(a(2));
             auto ex = [](const char* f, const std::string& d) { return std::string("extract(") + f + " from " + d + ")"; };
             if (part == "year")
@@ -766,21 +947,29 @@ private:
                        " % 7) % 7 + 1)";
             if (part == "dayofyear")
                 return "CAST(extract(doy from " + d + ") AS integer)";
-            if (part == "week")
-                return "((CAST(extract(doy from " + d + ") AS integer) + CAST(extract(dow from date_trunc('year', " + d +
-                       ")) AS integer) - 1) / 7 + 1)";
+            if (part == "week") // the week of January 1 is the first; weeks start on the DATEFIRST day
+                return "((CAST(extract(doy from " + d + ") AS integer) + (CAST(extract(dow from date_trunc('year', " + d +
+                       ")) AS integer) + 7 - " + System(L"DATEFIRST", "integer") + " % 7) % 7 - 1) / 7 + 1)";
+            if (part == "isoweek")
+                return "CAST(extract(week from " + d + ") AS integer)";
             if (part == "millisecond")
                 return "(CAST(extract(milliseconds from " + d + ") AS integer) % 1000)";
             return "CAST(extract(" + part + " from " + d + ") AS integer)";
         }
+        if (name == L"isdate")
+            return "tqx_isdate(" + AsString(a(0)) + ")";
+        if (name == L"scope_identity")
+            return System(L"SCOPE_IDENTITY", "numeric(38,0)");
         if (name == L"len")
             return "length(rtrim(" + AsString(a(0)) + "))";
         if (name == L"datalength")
-            return "octet_length(" + AsString(a(0)) + ")";
-        if (name == L"left" || name == L"right")
-            return WideToUtf8(name) + "(" + AsString(a(0)) + ", " + Expr_(a(1)) + ")";
+            return DataLength(a(0));
+        if (name == L"left" || name == L"right") // a negative length is error 536
+            return "tqx_" + WideToUtf8(name) + "(" + AsString(a(0)) + ", " + Expr_(a(1)) + ")";
         if (name == L"substring")
-            return "substr(" + AsString(a(0)) + ", " + Expr_(a(1)) + ", " + Expr_(a(2)) + ")";
+            return "tqx_substring(" + AsString(a(0)) + ", " + Expr_(a(1)) + ", " + Expr_(a(2)) + ")";
+        if (name == L"patindex")
+            return "tqx_patindex(" + AsString(a(0)) + ", " + AsString(a(1)) + ")";
         if (name == L"ltrim" || name == L"rtrim")
             return WideToUtf8(name) + "(" + AsString(a(0)) + ")";
         if (name == L"upper" || name == L"lower")
@@ -800,8 +989,8 @@ private:
             return "ascii(" + AsString(a(0)) + ")";
         if (name == L"space")
             return "repeat(' ', " + Expr_(a(0)) + ")";
-        if (name == L"replicate")
-            return "repeat(" + AsString(a(0)) + ", " + Expr_(a(1)) + ")";
+        if (name == L"replicate") // NULL for a negative count
+            return "tqx_replicate(" + AsString(a(0)) + ", " + Expr_(a(1)) + ")";
         if (name == L"str") {
             std::string len = e.args.size() > 1 ? Expr_(a(1)) : "10";
             std::string dec = e.args.size() > 2 ? Expr_(a(2)) : "0";
@@ -956,6 +1145,23 @@ private:
                 s += " " + b.columnList;
             return s;
         }
+        case TableRef::Values: {
+            // Each value as its column's type, so that PostgreSQL sees one type per column.
+            const auto& columns = m_b.valueColumns.at(&t);
+            std::string s = "(VALUES ";
+            for (size_t r = 0; r < t.rows.size(); ++r) {
+                s += r ? ", (" : "(";
+                for (size_t c = 0; c < t.rows[r].size(); ++c) {
+                    const Expr& v = *t.rows[r][c];
+                    s += (c ? ", " : "") + Coerce(&v, Expr_(v), T(v), columns[c].type);
+                }
+                s += ")";
+            }
+            s += ") AS " + m_b.tables.at(&t).alias + " (";
+            for (size_t c = 0; c < columns.size(); ++c)
+                s += (c ? ", " : "") + PgIdent(WideToUtf8(FoldName(columns[c].name)));
+            return s + ")";
+        }
         case TableRef::Variable: break;
         }
         Fail(L"Table variables are not supported.", t.offset);
@@ -999,11 +1205,74 @@ private:
         return " LIMIT " + n;
     }
 
+    // Grouping and duplicate removal ignore trailing blanks and case, as
+    // SQL Server's comparisons do: a string is grouped, made DISTINCT or
+    // compared by UNION, EXCEPT and INTERSECT as rtrim(x) under the Polish
+    // case-insensitive collation (so the value that comes out has no
+    // trailing blanks).
+    static std::string Unpadded(const std::string& sql)
+    {
+        return "(rtrim(" + sql + ") COLLATE " + kPolishCollation + ")";
+    }
+
+    // The GROUP BY of the SELECT being written: each grouped string
+    // expression's SQL and the form it is grouped by. The same expression in
+    // that SELECT's list, HAVING and ORDER BY (and in subqueries there) is
+    // written in that form, as PostgreSQL requires; aggregates' arguments
+    // keep theirs (`m_aggregates` counts the aggregates being written).
+    std::unordered_map<std::string, std::string> m_groupKeys;
+    int m_aggregates = 0;
+    bool m_setDedup = false; // the SELECT is a term of UNION, EXCEPT or INTERSECT
+
+    std::unordered_map<std::string, std::string> GroupKeys(const SelectStmt& s)
+    {
+        auto keys = m_groupKeys;
+        m_groupKeys.clear();
+        for (const ExprPtr& g : s.groupBy)
+            if (IsStringType(T(*g).type)) {
+                std::string plain = Expr_(*g);
+                keys[plain] = Unpadded(plain);
+            }
+        m_groupKeys = keys;
+        return keys;
+    }
+
     std::string SelectCore(const SelectStmt& s, bool assigning)
     {
+        const auto outerKeys = m_groupKeys;
+        const bool dedup = s.distinct || m_setDedup;
+        m_setDedup = false;
+        auto keys = s.groupBy.empty() ? outerKeys : GroupKeys(s);
+        // FROM and WHERE come before the grouping.
+        m_groupKeys.clear();
+        std::string tail;
+        if (!s.from.empty())
+            tail += " FROM " + FromList(s.from);
+        if (s.where)
+            tail += " WHERE " + Expr_(*s.where);
+        if (!s.groupBy.empty()) {
+            tail += " GROUP BY ";
+            if (s.withRollup)
+                tail += "ROLLUP (";
+            for (size_t i = 0; i < s.groupBy.size(); ++i) {
+                std::string g = Expr_(*s.groupBy[i]);
+                auto key = keys.find(g);
+                tail += (i ? ", " : "") + (key != keys.end() ? key->second : g);
+            }
+            if (s.withRollup)
+                tail += ")";
+        }
+        m_groupKeys = keys;
+        if (s.having)
+            tail += " HAVING " + Expr_(*s.having);
         std::string sql = "SELECT ";
         if (s.distinct)
             sql += "DISTINCT ";
+        if (s.forXml) {
+            sql += XmlRow(s) + " AS tqx_row";
+            m_groupKeys = outerKeys;
+            return sql + tail;
+        }
         bool first = true;
         for (size_t i = 0; i < s.items.size(); ++i) {
             const SelectItem& item = s.items[i];
@@ -1016,7 +1285,9 @@ private:
             if (assigning && !item.assignTo.empty()) {
                 auto it = m_b.variables.find(FoldName(item.assignTo));
                 if (it != m_b.variables.end())
-                    x = Coerce(item.expr.get(), x, T(*item.expr), it->second);
+                    x = Assigned(item.expr.get(), x, T(*item.expr), it->second);
+            } else if (dedup && IsStringType(T(*item.expr).type) && item.expr->kind != ExprKind::Star) {
+                x = Unpadded(x);
             }
             sql += x;
             if (item.expr->kind == ExprKind::Star)
@@ -1026,37 +1297,100 @@ private:
             if (!name.empty())
                 sql += " AS " + PgIdent(WideToUtf8(FoldName(name)));
         }
-        if (!s.from.empty())
-            sql += " FROM " + FromList(s.from);
-        if (s.where)
-            sql += " WHERE " + Expr_(*s.where);
-        if (!s.groupBy.empty()) {
-            sql += " GROUP BY ";
-            if (s.withRollup)
-                sql += "ROLLUP (";
-            for (size_t i = 0; i < s.groupBy.size(); ++i)
-                sql += (i ? ", " : "") + Expr_(*s.groupBy[i]);
-            if (s.withRollup)
-                sql += ")";
+        m_groupKeys = outerKeys;
+        return sql + tail;
+    }
+
+    // FOR XML PATH: the rows of the SELECT, each as XML text (XmlRow), in
+    // their order, joined; wrapped in the root element when there is one.
+    std::string ForXml(const SelectStmt& s)
+    {
+        if (s.next)
+            Fail(L"FOR XML of a UNION is not supported.", s.offset, 40000);
+        const auto outerKeys = m_groupKeys;
+        std::string inner = SelectCore(s, false);
+        if (!s.groupBy.empty())
+            GroupKeys(s);
+        if (!s.orderBy.empty())
+            inner += " ORDER BY " + OrderList(s.orderBy, s.distinct);
+        m_groupKeys = outerKeys;
+        inner += Limit(s);
+        std::string all = "string_agg(tqx_xml.tqx_row, '')";
+        if (!s.xmlRoot.empty())
+            all = "(" + QuoteLiteral(L"<" + s.xmlRoot + L">") + " || " + all + " || " + QuoteLiteral(L"</" + s.xmlRoot + L">") + ")";
+        return "SELECT " + all + " AS \"xml_f52e2b61-18a1-11d1-b105-00805f49916b\" FROM (" + inner + ") AS tqx_xml";
+    }
+
+    // One row as FOR XML PATH writes it: a column named @x is an attribute of
+    // the row's element, one without a name (or text()) is text, any other an
+    // element of its name; NULL leaves its column out; text is escaped
+    // (an XML value of FOR XML ... TYPE is not).
+    std::string XmlRow(const SelectStmt& s)
+    {
+        std::string attributes, content;
+        for (const SelectItem& item : s.items) {
+            const Expr& x = *item.expr;
+            if (x.kind == ExprKind::Star)
+                Fail(L"FOR XML takes the columns by name here, not *.", x.offset, 40000);
+            std::wstring name = !item.alias.empty() ? item.alias : x.kind == ExprKind::Column ? x.name.Last() : std::wstring();
+            bool attribute = !name.empty() && name[0] == L'@';
+            bool xml = x.kind == ExprKind::Subquery && x.select->forXml && x.select->xmlType;
+            std::string value = XmlValue(x);
+            std::string text = xml ? value : "tqx_xml(" + value + ", " + (attribute ? "true" : "false") + ")";
+            if (attribute) {
+                attributes += " || coalesce(" + QuoteLiteral(L" " + name.substr(1) + L"=\"") + " || " + text + " || '\"', '')";
+            } else if (name.empty() || name == L"text()" || name == L"*" || name == L"data()") {
+                content += " || coalesce(" + text + ", '')";
+            } else {
+                if (name.find(L'/') != std::wstring::npos)
+                    Fail(L"FOR XML PATH columns with paths ('" + name + L"') are not supported.", x.offset, 40000);
+                content += " || coalesce(" + QuoteLiteral(L"<" + name + L">") + " || " + text + " || " +
+                           QuoteLiteral(L"</" + name + L">") + ", '')";
+            }
         }
-        if (s.having)
-            sql += " HAVING " + Expr_(*s.having);
-        return sql;
+        if (s.xmlRow.empty())
+            return "(''" + content + ")";
+        return "(" + QuoteLiteral(L"<" + s.xmlRow) + attributes + " || '>'" + content + " || " +
+               QuoteLiteral(L"</" + s.xmlRow + L">") + ")";
+    }
+
+    // A column's value as FOR XML writes it: dates in ISO form, bits as 0/1,
+    // binary values in base64.
+    std::string XmlValue(const Expr& x)
+    {
+        TypeInfo t = T(x);
+        if (IsDateType(t.type))
+            return DateToText(Expr_(x), 126);
+        if (IsBinaryType(t.type))
+            return "encode(" + Expr_(x) + ", 'base64')";
+        if (t.type == SqlType::Unknown)
+            return "CAST(" + Expr_(x) + " AS text)";
+        return AsString(x);
     }
 
     std::string Select(const SelectStmt& first, bool assigning = false)
     {
+        if (first.forXml)
+            return ForXml(first);
         if (!first.next) {
             std::string sql = SelectCore(first, assigning);
+            const auto outerKeys = m_groupKeys;
+            if (!first.groupBy.empty())
+                GroupKeys(first);
             if (!first.orderBy.empty())
                 sql += " ORDER BY " + OrderList(first.orderBy, first.distinct);
             else if (first.withRollup && !first.distinct)
                 sql += " ORDER BY " + RollupOrder(first);
+            m_groupKeys = outerKeys;
             return sql + Limit(first);
         }
+        bool dedup = false;
+        for (const SelectStmt* s = &first; s->next; s = s->next.get())
+            dedup = dedup || s->setOp != SetOp::UnionAll;
         std::string sql;
         const SelectStmt* last = &first;
         for (const SelectStmt* s = &first; s; s = s->next.get()) {
+            m_setDedup = dedup;
             std::string term = SelectCore(*s, false);
             if (s->top)
                 term = "(" + term + Limit(*s) + ")";
@@ -1099,7 +1433,13 @@ private:
     {
         switch (s.kind) {
         case StmtKind::Select: SelectStatement(s); return;
-        case StmtKind::Insert: { const size_t at = m_out.steps.size(); Insert(s); Returning(s, at); return; }
+        case StmtKind::Insert: {
+            const size_t at = m_out.steps.size();
+            Insert(s);
+            KeepIdentity(s, at);
+            Returning(s, at);
+            return;
+        }
         case StmtKind::Update: { const size_t at = m_out.steps.size(); Update(s); Returning(s, at); return; }
         case StmtKind::Delete: { const size_t at = m_out.steps.size(); Delete(s); Returning(s, at); return; }
         case StmtKind::Truncate: {
@@ -1114,7 +1454,7 @@ private:
                 TypeInfo t = m_b.variables.at(st.name);
                 st.type = t;
                 if (v.initial) {
-                    st.sql = "SELECT " + Coerce(v.initial.get(), Expr_(*v.initial), T(*v.initial), t);
+                    st.sql = "SELECT " + Assigned(v.initial.get(), Expr_(*v.initial), T(*v.initial), t);
                     st.columns.push_back(ResultColumn{L"", t});
                 }
             }
@@ -1134,7 +1474,8 @@ private:
                     st.params.push_back(p);
                     continue;
                 }
-                if (a.op == L"=" && IsIntLiteral(*a.value, n) && IsIntegerType(t.type) && t.type != SqlType::Bit) {
+                if (a.op == L"=" && IsIntLiteral(*a.value, n) && IsIntegerType(t.type) && t.type != SqlType::Bit &&
+                    Fits(n, t.type)) {
                     Step& st = NewStep(Step::Kind::Assign, s.offset);
                     st.name = var;
                     st.type = t;
@@ -1143,7 +1484,7 @@ private:
                     continue;
                 }
                 Step& st = NewStep(Step::Kind::Sql, s.offset);
-                std::string value = Coerce(a.value.get(), Expr_(*a.value), T(*a.value), t);
+                std::string value = Assigned(a.value.get(), Expr_(*a.value), T(*a.value), t);
                 if (a.op != L"=") {
                     std::wstring op = a.op.substr(0, 1);
                     std::string cur = Expr_(*a.target);
@@ -1233,10 +1574,12 @@ private:
         case StmtKind::Cursor: Cursor(s); return;
         case StmtKind::ExecString: ExecText(s); return;
         case StmtKind::Exec: Exec(s); return;
-        case StmtKind::BeginTran: NewStep(Step::Kind::BeginTran, s.offset); return;
+        // The name of BEGIN, ROLLBACK and SAVE TRANSACTION (a savepoint's) as
+        // written, or the variable that holds it ("@n"); the session keeps them.
+        case StmtKind::BeginTran: NewStep(Step::Kind::BeginTran, s.offset).name = s.transactionName; return;
         case StmtKind::CommitTran: NewStep(Step::Kind::CommitTran, s.offset); return;
-        case StmtKind::RollbackTran: NewStep(Step::Kind::RollbackTran, s.offset); return;
-        case StmtKind::SaveTran: NewStep(Step::Kind::Nothing, s.offset); return;
+        case StmtKind::RollbackTran: NewStep(Step::Kind::RollbackTran, s.offset).name = s.transactionName; return;
+        case StmtKind::SaveTran: NewStep(Step::Kind::SaveTran, s.offset).name = s.transactionName; return;
         case StmtKind::CreateTable: CreateTable(s); return;
         case StmtKind::DropTable: {
             Step& st = NewStep(Step::Kind::Sql, s.offset);
@@ -1406,14 +1749,65 @@ private:
 
     // OUTPUT INSERTED.x / DELETED.x: the statement returns the rows it wrote
     // (PostgreSQL's RETURNING) as a result set.
+    // OUTPUT ... INTO table: the rows go into the table (a statement of the
+    // RETURNING rows), and the count is the statement's own.
     void Returning(const Statement& s, size_t step)
     {
         if (!s.output || step >= m_out.steps.size())
             return;
+        m_step = &m_out.steps[step];
+        std::string returning = " RETURNING " + SelectCore(*s.output, false).substr(7);  // without "SELECT "
         Step& st = m_out.steps[step];  // the statement's own step
-        st.sql += " RETURNING " + SelectCore(*s.output, false).substr(7);  // without "SELECT "
-        st.columns = m_b.columns.at(s.output.get());
-        st.returnsRows = true;
+        auto write = [&](std::string& sql) {
+            if (sql.empty())
+                return;
+            if (s.outputInto.Empty())
+                sql += returning;
+            else
+                sql = "WITH tqx_output AS (" + sql + returning + ") INSERT INTO " + m_b.objectNames.at(&s).at(0) +
+                      " SELECT * FROM tqx_output";
+        };
+        write(st.sql);
+        write(st.limitedSql);
+        if (s.outputInto.Empty()) {
+            st.columns = m_b.columns.at(s.output.get());
+            st.returnsRows = true;
+        }
+    }
+
+    // An INSERT into a table with an identity column returns the keys it
+    // made; the session keeps the last for SCOPE_IDENTITY() and @@IDENTITY.
+    void KeepIdentity(const Statement& s, size_t step)
+    {
+        const BoundTable& t = m_b.targets.at(&s);
+        if (s.output || !t.table || step >= m_out.steps.size())
+            return;
+        for (const CatalogColumn& c : t.table->columns)
+            if (c.identity) {
+                m_out.steps[step].identity = PgIdent(c.name);
+                return;
+            }
+    }
+
+    // Whether a statement's OUTPUT names the pseudo-table `pseudo` (DELETED of an UPDATE).
+    static bool Names(const Expr& e, const wchar_t* pseudo)
+    {
+        if ((e.kind == ExprKind::Column || e.kind == ExprKind::Star) && e.name.parts.size() >= 2 &&
+            FoldName(e.name.parts[e.name.parts.size() - 2]) == pseudo)
+            return true;
+        for (const ExprPtr& a : e.args)
+            if (a && Names(*a, pseudo))
+                return true;
+        return false;
+    }
+    static bool OutputNames(const Statement& s, const wchar_t* pseudo)
+    {
+        if (!s.output)
+            return false;
+        for (const SelectItem& item : s.output->items)
+            if (Names(*item.expr, pseudo))
+                return true;
+        return false;
     }
 
     void Insert(const Statement& s)
@@ -1459,11 +1853,15 @@ private:
             Fail(L"Column name or number of supplied values does not match table definition.", s.offset, 213);
         // Values the server would not convert by itself (a number into a bit
         // column) are converted over the SELECT's result.
+        // So are values for datetime and smalldatetime columns, which keep
+        // only 1/300 of a second or the minute.
         bool convert = false;
-        for (size_t i = 0; i < cols.size(); ++i)
-            if ((cols[i]->type.type == SqlType::Bit) != (selCols[i].type.type == SqlType::Bit) &&
-                selCols[i].type.type != SqlType::Unknown)
+        for (size_t i = 0; i < cols.size(); ++i) {
+            SqlType to = cols[i]->type.type, from = selCols[i].type.type;
+            if (((to == SqlType::Bit) != (from == SqlType::Bit) && from != SqlType::Unknown) ||
+                ((to == SqlType::DateTime || to == SqlType::SmallDateTime) && from != to))
                 convert = true;
+        }
         if (!convert) {
             st.sql += " " + Select(sel);
             return;
@@ -1473,9 +1871,12 @@ private:
         for (size_t i = 0; i < cols.size(); ++i) {
             std::string c = "c" + std::to_string(i + 1);
             // An untyped NULL of the SELECT comes out of the subquery as text.
-            outer += (i ? ", " : "") + (selCols[i].type.type == SqlType::Unknown
+            TypeInfo from = selCols[i].type;
+            if (from.type == SqlType::Unknown && IsDateType(cols[i]->type.type))
+                from = TypeInfo{SqlType::VarChar, -1};
+            outer += (i ? ", " : "") + (from.type == SqlType::Unknown
                                             ? "CAST(q." + c + " AS " + PgCastType(cols[i]->type) + ")"
-                                            : Coerce(nullptr, "q." + c, selCols[i].type, cols[i]->type));
+                                            : Coerce(nullptr, "q." + c, from, cols[i]->type));
             names += (i ? ", " : "") + c;
         }
         st.sql += " " + outer + " FROM (" + Select(sel) + ") AS q (" + names + ")";
@@ -1483,10 +1884,11 @@ private:
 
     void Update(const Statement& s)
     {
-        Step& st = NewStep(Step::Kind::Sql, s.offset);
+        NewStep(Step::Kind::Sql, s.offset);
+        const size_t step = m_out.steps.size() - 1;
         const BoundTable& t = m_b.targets.at(&s);
         bool viaFrom = TargetInFrom(s, t);
-        st.sql = "UPDATE " + t.sql + (viaFrom ? " AS tqx_target" : "") + " SET ";
+        std::string sql = "UPDATE " + t.sql + (viaFrom ? " AS tqx_target" : "") + " SET ";
         for (size_t i = 0; i < s.assignments.size(); ++i) {
             const Assignment& a = s.assignments[i];
             const BoundExpr* target = m_b.Of(a.target.get());
@@ -1495,11 +1897,28 @@ private:
                 std::string cur = (viaFrom ? "tqx_target." : t.sql + ".") + target->sql;
                 value = "(" + cur + " " + WideToUtf8(a.op.substr(0, 1)) + " " + value + ")";
             }
-            st.sql += (i ? ", " : "") + target->sql + " = " + value;
+            sql += (i ? ", " : "") + target->sql + " = " + value;
         }
-        if (!s.from.empty())
-            st.sql += " FROM " + FromList(s.from);
-        st.sql += ChangeWhere(s, t, viaFrom);
+        std::string from = s.from.empty() ? std::string() : FromList(s.from);
+        // OUTPUT DELETED.x: the row as it was, joined by the table's key (or
+        // its ctid when it has none); PostgreSQL's RETURNING sees the new row only.
+        std::string join;
+        if (OutputNames(s, L"deleted") && t.table) {
+            std::string target = viaFrom ? std::string("tqx_target") : t.sql;
+            for (const CatalogColumn& c : t.table->columns)
+                if (c.key)
+                    join += (join.empty() ? "" : " AND ") + ("tqx_deleted." + PgIdent(c.name)) + " = " + target + "." +
+                            PgIdent(c.name);
+            std::string old = join.empty() ? "(SELECT ctid AS tqx_ctid, * FROM " + t.sql + ") AS tqx_deleted"
+                                            : "(SELECT * FROM " + t.sql + ") AS tqx_deleted";
+            if (join.empty())
+                join = "tqx_deleted.tqx_ctid = " + target + ".ctid";
+            from += (from.empty() ? "" : ", ") + old;
+        }
+        if (!from.empty())
+            sql += " FROM " + from;
+        m_out.steps[step].sql = sql + ChangeWhere(s, t, viaFrom, join, false);
+        m_out.steps[step].limitedSql = sql + ChangeWhere(s, t, viaFrom, join, true);
     }
 
     // Whether UPDATE/DELETE ... FROM names its target among the FROM's
@@ -1509,19 +1928,30 @@ private:
     // The WHERE of UPDATE/DELETE. When the FROM names the target, the target
     // row (tqx_target) is the FROM's row with the same ctid: the same row, not
     // a cross join, and a LEFT JOIN from the target keeps rows without a
-    // match. TOP (n) takes n of the rows the statement would change.
-    std::string ChangeWhere(const Statement& s, const BoundTable& t, bool viaFrom)
+    // match. TOP (n) takes n of the rows the statement would change; so does
+    // SET ROWCOUNT n (`rowCount`: the form the session runs while it is set,
+    // its n the last parameter, ROWCOUNT_LIMIT). `join`: a condition of
+    // the statement's own.
+    std::string ChangeWhere(const Statement& s, const BoundTable& t, bool viaFrom, const std::string& join,
+                            bool rowCount)
     {
         std::string cond = s.where ? Expr_(*s.where) : std::string();
         std::string where;
         if (viaFrom)
             where = "tqx_target.ctid = " + t.alias + ".ctid";
+        if (!join.empty())
+            where += (where.empty() ? "" : " AND ") + join;
         if (!cond.empty())
             where += (where.empty() ? "" : " AND ") + cond;
-        if (s.top) {
+        std::string limit = s.top ? "(" + Expr_(*s.top) + ")" : std::string();
+        if (rowCount) {
+            std::string n = System(L"ROWCOUNT_LIMIT", "bigint");
+            limit = limit.empty() ? n : "LEAST(" + limit + ", " + n + ")";
+        }
+        if (!limit.empty()) {
             std::string from = viaFrom ? FromList(s.from) : t.sql + (s.from.empty() ? "" : ", " + FromList(s.from));
             std::string rows = "SELECT " + (viaFrom ? t.alias : t.sql) + ".ctid FROM " + from +
-                               (cond.empty() ? "" : " WHERE " + cond) + " LIMIT (" + Expr_(*s.top) + ")";
+                               (cond.empty() ? "" : " WHERE " + cond) + " LIMIT " + limit;
             where += (where.empty() ? "" : " AND ") + (viaFrom ? std::string("tqx_target") : t.sql) + ".ctid IN (" +
                      rows + ")";
         }
@@ -1530,13 +1960,15 @@ private:
 
     void Delete(const Statement& s)
     {
-        Step& st = NewStep(Step::Kind::Sql, s.offset);
+        NewStep(Step::Kind::Sql, s.offset);
+        const size_t step = m_out.steps.size() - 1;
         const BoundTable& t = m_b.targets.at(&s);
         bool viaFrom = TargetInFrom(s, t);
-        st.sql = "DELETE FROM " + t.sql + (viaFrom ? " AS tqx_target" : "");
+        std::string sql = "DELETE FROM " + t.sql + (viaFrom ? " AS tqx_target" : "");
         if (!s.from.empty())
-            st.sql += " USING " + FromList(s.from);
-        st.sql += ChangeWhere(s, t, viaFrom);
+            sql += " USING " + FromList(s.from);
+        m_out.steps[step].sql = sql + ChangeWhere(s, t, viaFrom, {}, false);
+        m_out.steps[step].limitedSql = sql + ChangeWhere(s, t, viaFrom, {}, true);
     }
 
     void SetOption(const Statement& s)
@@ -1574,6 +2006,26 @@ private:
             if (!DateStyleFor(value, style))
                 Fail(L"SET DATEFORMAT " + s.optionValue + L" is not supported.", s.offset);
             NewStep(Step::Kind::DateSetting, s.offset).sql = "SET DateStyle = '" + style + "'";
+            return;
+        }
+        if (option == L"rowcount") {
+            // SET ROWCOUNT n | @v: SELECT, UPDATE and DELETE stop after n rows (0: all).
+            Step& st = NewStep(Step::Kind::RowLimit, s.offset);
+            if (!s.optionValue.empty() && s.optionValue[0] == L'@') {
+                ParamSource p;
+                p.kind = ParamSource::Kind::Variable;
+                p.name = FoldName(s.optionValue);
+                st.sql = "SELECT CAST(" + Param(p) + "::" + PgCastType(m_b.variables.at(p.name)) + " AS bigint)";
+                st.columns.push_back(ResultColumn{L"", TypeInfo{SqlType::BigInt}});
+                return;
+            }
+            long long n = 0;
+            try {
+                n = std::stoll(value);
+            } catch (...) {
+                Fail(L"Incorrect syntax near '" + s.optionValue + L"'.", s.offset);
+            }
+            st.target = static_cast<int32_t>(std::clamp<long long>(n, 0, 2147483647));
             return;
         }
         if (option == L"xact_abort" && (value == L"on" || value == L"off")) {
@@ -1838,20 +2290,54 @@ private:
         st.columns.push_back(ResultColumn{L"", TypeInfo{SqlType::VarChar, -1}});
     }
 
-    // ALTER TABLE: one PostgreSQL ALTER TABLE with the actions in order.
-    void AlterTable(const Statement& s)
+    // A column of a statement's table as the catalog spells it (a column the
+    // statement itself adds as the text does).
+    static std::string ColumnOf(const BoundTable& t, const std::wstring& name)
     {
-        const BoundTable& t = m_b.targets.at(&s);
-        auto column = [&](const std::wstring& name) {
-            const CatalogColumn* c = t.table ? t.table->Find(name) : nullptr;
-            return PgIdent(c ? c->name : WideToUtf8(name));
-        };
+        const CatalogColumn* c = t.table ? t.table->Find(name) : nullptr;
+        return PgIdent(c ? c->name : WideToUtf8(name));
+    }
+
+    // A key, foreign key or CHECK constraint as PostgreSQL writes it in
+    // CREATE TABLE and after ALTER TABLE ... ADD; `column` spells a column
+    // of the table, `reference` counts the foreign keys (the binder's
+    // objectNames hold what each references).
+    template <typename Column>
+    std::string ConstraintSql(const Statement& s, const TableConstraint& c, Column column, size_t& reference)
+    {
+        std::string sql;
+        if (!c.name.empty())
+            sql += "CONSTRAINT " + PgIdent(WideToUtf8(c.name)) + " ";
         auto list = [&](const std::vector<std::wstring>& names) {
             std::string out;
             for (const std::wstring& n : names)
                 out += (out.empty() ? "(" : ", ") + column(n);
             return out + ")";
         };
+        switch (c.kind) {
+        case TableConstraint::PrimaryKey: sql += "PRIMARY KEY " + list(c.columns); break;
+        case TableConstraint::Unique: sql += "UNIQUE " + list(c.columns); break;
+        case TableConstraint::ForeignKey:
+            sql += "FOREIGN KEY " + list(c.columns) + " REFERENCES " + m_b.objectNames.at(&s).at(reference++);
+            if (!c.onDelete.empty())
+                sql += " ON DELETE " + WideToUtf8(c.onDelete);
+            if (!c.onUpdate.empty())
+                sql += " ON UPDATE " + WideToUtf8(c.onUpdate);
+            break;
+        case TableConstraint::Check: sql += "CHECK (" + Expr_(*c.expr) + ")"; break;
+        case TableConstraint::Default: break;
+        }
+        return sql;
+    }
+
+    // ALTER TABLE: one PostgreSQL ALTER TABLE with the actions in order.
+    void AlterTable(const Statement& s)
+    {
+        const BoundTable& t = m_b.targets.at(&s);
+        auto column = [&](const std::wstring& name) { return ColumnOf(t, name); };
+        // The step comes first: the expressions of the actions bind their parameters to it.
+        NewStep(Step::Kind::Sql, s.offset);
+        const size_t stepIndex = m_out.steps.size() - 1;
         std::vector<std::string> actions;
         const std::wstring& action = s.alterAction;
         if (action == L"ADD") {
@@ -1859,7 +2345,7 @@ private:
                 if (c.computed)
                     Fail(L"Computed columns are not supported.", s.offset, 40000);
                 TypeInfo type;
-                ResolveTypeName(c.type, type);
+                ResolveDeclaredType(c.type, type);
                 std::string sql = "ADD COLUMN " + PgIdent(WideToUtf8(c.name)) + " " + PgColumnType(type);
                 if (c.identity)
                     sql += " GENERATED BY DEFAULT AS IDENTITY (START WITH " + std::to_string(c.identitySeed) +
@@ -1868,8 +2354,6 @@ private:
                     sql += " NOT NULL";
                 if (c.defaultValue)
                     sql += " DEFAULT " + Coerce(c.defaultValue.get(), Expr_(*c.defaultValue), T(*c.defaultValue), type);
-                if (c.primaryKey)
-                    sql += " PRIMARY KEY";
                 actions.push_back(sql);
             }
             size_t reference = 0;
@@ -1882,28 +2366,10 @@ private:
                                       Coerce(c.expr.get(), Expr_(*c.expr), T(*c.expr), type));
                     continue;
                 }
-                std::string sql = "ADD ";
-                if (!c.name.empty())
-                    sql += "CONSTRAINT " + PgIdent(WideToUtf8(c.name)) + " ";
-                switch (c.kind) {
-                case TableConstraint::PrimaryKey: sql += "PRIMARY KEY " + list(c.columns); break;
-                case TableConstraint::Unique: sql += "UNIQUE " + list(c.columns); break;
-                case TableConstraint::ForeignKey:
-                    sql += "FOREIGN KEY " + list(c.columns) + " REFERENCES " + m_b.objectNames.at(&s).at(reference++);
-                    if (!c.onDelete.empty())
-                        sql += " ON DELETE " + WideToUtf8(c.onDelete);
-                    if (!c.onUpdate.empty())
-                        sql += " ON UPDATE " + WideToUtf8(c.onUpdate);
-                    if (s.withNoCheck) // the rows already there are not checked
-                        sql += " NOT VALID";
-                    break;
-                case TableConstraint::Check:
-                    sql += "CHECK (" + Expr_(*c.expr) + ")";
-                    if (s.withNoCheck)
-                        sql += " NOT VALID";
-                    break;
-                case TableConstraint::Default: break;
-                }
+                std::string sql = "ADD " + ConstraintSql(s, c, column, reference);
+                // WITH NOCHECK: the rows already there are not checked.
+                if (s.withNoCheck && (c.kind == TableConstraint::ForeignKey || c.kind == TableConstraint::Check))
+                    sql += " NOT VALID";
                 actions.push_back(sql);
             }
         } else if (action == L"DROP COLUMN" || action == L"DROP CONSTRAINT") {
@@ -1915,7 +2381,7 @@ private:
             // Without NULL or NOT NULL the column becomes nullable, as in SQL Server.
             const ColumnDef& c = s.tableColumns[0];
             TypeInfo type;
-            ResolveTypeName(c.type, type);
+            ResolveDeclaredType(c.type, type);
             std::string name = column(c.name);
             actions.push_back("ALTER COLUMN " + name + " TYPE " + PgColumnType(type) + " USING CAST(" + name + " AS " +
                               PgCastType(type) + ")");
@@ -1927,11 +2393,11 @@ private:
                 actions.push_back("VALIDATE CONSTRAINT " + PgIdent(WideToUtf8(n)));
         }
         // NOCHECK CONSTRAINT: the server cannot switch a constraint off; it stays enforced.
+        Step& st = m_out.steps[stepIndex];
         if (actions.empty()) {
-            NewStep(Step::Kind::Nothing, s.offset);
+            st.kind = Step::Kind::Nothing;
             return;
         }
-        Step& st = NewStep(Step::Kind::Sql, s.offset);
         st.sql = "ALTER TABLE " + t.sql;
         for (size_t i = 0; i < actions.size(); ++i)
             st.sql += (i ? ", " : " ") + actions[i];
@@ -1993,37 +2459,63 @@ private:
             NewStep(Step::Kind::Nothing, s.offset);
     }
 
+    // CREATE TABLE with every constraint it declares. SQL Server does not
+    // enforce foreign keys of temporary tables: it skips them with a message,
+    // and so does the engine.
     void CreateTable(const Statement& s)
     {
-        Step& st = NewStep(Step::Kind::Sql, s.offset);
+        NewStep(Step::Kind::Sql, s.offset);
+        const size_t stepIndex = m_out.steps.size() - 1;
         const std::wstring& last = s.target.Last();
         bool temp = last[0] == L'#' && (last.size() < 2 || last[1] != L'#');
-        std::string name = PgIdent(last[0] == L'#' ? Catalog::TempTableName(last) : WideToUtf8(last));
-        st.sql = std::string("CREATE ") + (temp ? "TEMPORARY " : "") + "TABLE " + name + " (";
+        const BoundTable& t = m_b.targets.at(&s);
+        auto column = [&](const std::wstring& name) { return ColumnOf(t, name); };
+        std::string sql = std::string("CREATE ") + (temp ? "TEMPORARY " : "") + "TABLE " + t.sql + " (";
         for (size_t i = 0; i < s.tableColumns.size(); ++i) {
             const ColumnDef& c = s.tableColumns[i];
-            TypeInfo t;
-            ResolveTypeName(c.type, t);
-            st.sql += (i ? ", " : "") + PgIdent(WideToUtf8(c.name)) + " " + PgColumnType(t);
+            TypeInfo type;
+            ResolveDeclaredType(c.type, type);
+            sql += (i ? ", " : "") + PgIdent(WideToUtf8(c.name)) + " " + PgColumnType(type);
             if (c.identity)
-                st.sql += " GENERATED BY DEFAULT AS IDENTITY (START WITH " + std::to_string(c.identitySeed) +
-                          " INCREMENT BY " + std::to_string(c.identityStep) + ")";
+                sql += " GENERATED BY DEFAULT AS IDENTITY (START WITH " + std::to_string(c.identitySeed) +
+                       " INCREMENT BY " + std::to_string(c.identityStep) + ")";
             if (!c.nullable)
-                st.sql += " NOT NULL";
-            if (c.defaultValue)
-                st.sql += " DEFAULT " + Coerce(c.defaultValue.get(), Expr_(*c.defaultValue), T(*c.defaultValue), t);
-            if (c.primaryKey)
-                st.sql += " PRIMARY KEY";
+                sql += " NOT NULL";
+            const Expr* def = c.defaultValue.get();
+            for (const TableConstraint& k : s.constraints) // DEFAULT ... FOR column
+                if (k.kind == TableConstraint::Default && FoldName(k.columns[0]) == FoldName(c.name))
+                    def = k.expr.get();
+            if (def)
+                sql += " DEFAULT " + Coerce(def, Expr_(*def), T(*def), type);
         }
-        if (!s.primaryKey.empty()) {
-            st.sql += ", PRIMARY KEY (";
-            for (size_t i = 0; i < s.primaryKey.size(); ++i)
-                st.sql += (i ? ", " : "") + PgIdent(WideToUtf8(s.primaryKey[i]));
-            st.sql += ")";
+        std::vector<std::wstring> skipped;
+        size_t reference = 0;
+        for (const TableConstraint& k : s.constraints) {
+            if (k.kind == TableConstraint::Default)
+                continue;
+            if (k.kind == TableConstraint::ForeignKey && temp) {
+                skipped.push_back(k.name);
+                ++reference;
+                continue;
+            }
+            sql += ", " + ConstraintSql(s, k, column, reference);
         }
-        st.sql += ")";
-        st.changesCatalog = true;
-        st.temporaryObject = temp;
+        m_out.steps[stepIndex].sql = sql + ")";
+        m_out.steps[stepIndex].changesCatalog = true;
+        m_out.steps[stepIndex].temporaryObject = temp;
+        // A table variable's table is made again when a ROLLBACK undid it (Session).
+        auto& vars = m_out.tableVariables;
+        if (auto it = std::find(vars.begin(), vars.end(), t.table ? t.table->name : std::string()); it != vars.end()) {
+            m_out.tableVariableSql.resize(vars.size());
+            m_out.tableVariableSql[static_cast<size_t>(it - vars.begin())] = sql + ")";
+        }
+        for (const std::wstring& name : skipped) {
+            Step& note = NewStep(Step::Kind::Print, s.offset);
+            note.sql = "SELECT " + QuoteLiteral(L"Skipping FOREIGN KEY constraint '" + name +
+                                                L"' definition for temporary table. FOREIGN KEY constraints are not "
+                                                L"enforced on local or global temporary tables.");
+            note.columns.push_back(ResultColumn{L"", TypeInfo{SqlType::VarChar, -1}});
+        }
     }
 };
 

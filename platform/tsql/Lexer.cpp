@@ -212,11 +212,17 @@ private:
             t.value = std::wstring(m_text.substr(start + 2, m_pos - start - 2));
             return true;
         }
-        if (IsDigit(c) || (c == L'.' && IsDigit(Peek(1))) || (c == L'$' && (IsDigit(Peek(1)) || Peek(1) == L'.'))) {
+        // A money constant may carry its sign after the currency symbol: $-23.
+        auto number = [&](size_t at) { return IsDigit(Peek(at)) || (Peek(at) == L'.' && IsDigit(Peek(at + 1))); };
+        bool signedMoney = c == L'$' && (Peek(1) == L'-' || Peek(1) == L'+') && number(2);
+        if (IsDigit(c) || (c == L'.' && IsDigit(Peek(1))) || (c == L'$' && (IsDigit(Peek(1)) || Peek(1) == L'.')) ||
+            signedMoney) {
             t.kind = TokenKind::Integer;
             if (c == L'$') {
                 t.kind = TokenKind::Money;
                 Advance();
+                if (signedMoney)
+                    Advance();
             }
             while (!AtEnd() && IsDigit(Peek()))
                 Advance();

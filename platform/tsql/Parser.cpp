@@ -351,6 +351,41 @@ private:
     ExprPtr Postfix()
     {
         ExprPtr e = Primary();
+        // (SELECT ... FOR XML PATH(''), TYPE).value('.', 'nvarchar(max)'): the
+        // text of the XML, as the given type.
+        if (e->kind == ExprKind::Subquery && AtOp(L".") && Ahead(1).IsKeyword(L"value") && Ahead(2).IsOp(L"(")) {
+            uint32_t off = Take().offset;
+            Take();
+            Take();
+            if (!(At(TokenKind::String) || At(TokenKind::NString)) || Cur().value != L".")
+                Fail();
+            Take();
+            ExpectOp(L",");
+            if (!At(TokenKind::String) && !At(TokenKind::NString))
+                Fail();
+            const Token& typeTok = Take();
+            std::vector<Token> tokens;
+            LexError lexError;
+            if (!Tokenize(typeTok.value, tokens, lexError))
+                Fail(typeTok);
+            auto cast = Make(ExprKind::Cast, off);
+            {
+                Parser inner(tokens, typeTok.value);
+                try {
+                    cast->type = inner.ParseType();
+                    if (!inner.At(TokenKind::End))
+                        Fail(typeTok);
+                } catch (const SyntaxError&) {
+                    Fail(typeTok);
+                }
+            }
+            ExpectOp(L")");
+            auto text = Make(ExprKind::Function, off);
+            text->name.parts.push_back(L"$xmltext"); // no name a text can spell
+            text->args.push_back(std::move(e));
+            cast->args.push_back(std::move(text));
+            e = std::move(cast);
+        }
         // expr COLLATE name: kept as a function-like wrapper for the emitter.
         while (AtKw(L"COLLATE")) {
             Take();
@@ -381,7 +416,11 @@ private:
         case TokenKind::Money: return Literal(ExprKind::Money);
         case TokenKind::String: return Literal(ExprKind::String);
         case TokenKind::NString: return Literal(ExprKind::NString);
-        case TokenKind::Binary: return Literal(ExprKind::Hex);
+        case TokenKind::Binary: { // kept as written, 0x included
+            auto e = Make(ExprKind::Hex, t.offset);
+            e->text = std::wstring(Take().text);
+            return e;
+        }
         case TokenKind::Variable: return Literal(ExprKind::Variable);
         case TokenKind::SystemVariable: return Literal(ExprKind::SystemVariable);
         case TokenKind::Parameter: {
@@ -389,9 +428,17 @@ private:
             e->index = m_parameters++;
             return e;
         }
-        case TokenKind::TempName: {
+        case TokenKind::TempName: { // #t, #t.column, #t.*
             auto e = Make(ExprKind::Column, t.offset);
             e->name = ObjectName();
+            if (AtOp(L".")) {
+                Take();
+                if (AcceptOp(L"*")) {
+                    e->kind = ExprKind::Star;
+                    return e;
+                }
+                e->name.parts.push_back(Name());
+            }
             return e;
         }
         case TokenKind::Operator:
@@ -592,7 +639,41 @@ private:
             ExpectKw(L"BY");
             last->orderBy = OrderList();
         }
+        if (AtKw(L"FOR") && Ahead(1).IsKeyword(L"XML")) {
+            Take();
+            Take();
+            ForXml(*first);
+        }
         return first;
+    }
+
+    // FOR XML PATH[('row')] [, ROOT[('name')]] [, TYPE] [, ELEMENTS]: the
+    // other modes (RAW, AUTO, EXPLICIT) are not taken.
+    void ForXml(SelectStmt& s)
+    {
+        ExpectKw(L"PATH");
+        s.forXml = true;
+        auto name = [&](std::wstring& into) {
+            if (AcceptOp(L"(")) {
+                if (!At(TokenKind::String) && !At(TokenKind::NString))
+                    Fail();
+                into = Take().value;
+                ExpectOp(L")");
+            }
+        };
+        name(s.xmlRow);
+        while (AcceptOp(L",")) {
+            if (AcceptKw(L"ROOT")) {
+                s.xmlRoot = L"root";
+                name(s.xmlRoot);
+            } else if (AcceptKw(L"TYPE")) {
+                s.xmlType = true;
+            } else if (AcceptKw(L"ELEMENTS")) {
+                AcceptKw(L"XSINIL") || AcceptKw(L"ABSENT");
+            } else {
+                Fail();
+            }
+        }
     }
 
     SelectPtr SelectTerm()
@@ -750,7 +831,18 @@ private:
         Depth d(*this);
         auto t = std::make_unique<TableRef>();
         t->offset = Cur().offset;
-        if (AtOp(L"(")) {
+        if (AtOp(L"(") && Ahead(1).IsKeyword(L"VALUES")) {
+            // A table value constructor: (VALUES (1, 'a'), (2, 'b')) AS v (a, b).
+            Take();
+            Take();
+            t->kind = TableRef::Values;
+            t->rows = ValueRows();
+            for (const auto& row : t->rows)
+                if (row.size() != t->rows[0].size())
+                    throw SyntaxError{t->offset, L"All the lists of a table value constructor must have the same "
+                                                 L"number of values."};
+            ExpectOp(L")");
+        } else if (AtOp(L"(")) {
             // A derived table, or a parenthesised join.
             bool derived = Ahead(1).IsKeyword(L"SELECT") || (Ahead(1).IsOp(L"(") && ParenthesisedQuery());
             if (derived) {
@@ -799,13 +891,15 @@ private:
             t->hints.push_back(Take().value);
             Take();
         }
-        if (t->kind == TableRef::Derived && AtOp(L"(")) {
+        if ((t->kind == TableRef::Derived || t->kind == TableRef::Values) && AtOp(L"(")) {
             Take();
             do
                 t->columnAliases.push_back(Name());
             while (AcceptOp(L","));
             ExpectOp(L")");
         }
+        if (t->kind == TableRef::Values && (t->alias.empty() || t->columnAliases.size() != t->rows[0].size()))
+            throw SyntaxError{t->offset, L"A table value constructor needs an alias and a name for each of its columns."};
         if (AtKw(L"WITH") && Ahead(1).IsOp(L"(")) {
             Take();
             Take();
@@ -1066,8 +1160,9 @@ private:
         return false;
     }
 
-    // OUTPUT INSERTED.x, DELETED.* of INSERT, UPDATE and DELETE (not OUTPUT ... INTO).
-    SelectPtr OutputClause()
+    // OUTPUT INSERTED.x, DELETED.* of INSERT, UPDATE and DELETE, and OUTPUT
+    // ... INTO table [(columns)].
+    SelectPtr OutputClause(Statement& s)
     {
         if (!AtKw(L"OUTPUT"))
             return nullptr;
@@ -1076,7 +1171,33 @@ private:
         do
             out->items.push_back(SelectItemOf());
         while (AcceptOp(L","));
+        if (AcceptKw(L"INTO")) {
+            s.outputInto = ObjectName();
+            if (AtOp(L"(")) {
+                Take();
+                do
+                    s.outputIntoColumns.push_back(Name());
+                while (AcceptOp(L","));
+                ExpectOp(L")");
+            }
+        }
         return out;
+    }
+
+    // The rows after VALUES: (a, b), (c, d)
+    std::vector<std::vector<ExprPtr>> ValueRows()
+    {
+        std::vector<std::vector<ExprPtr>> rows;
+        do {
+            ExpectOp(L"(");
+            std::vector<ExprPtr> row;
+            do
+                row.push_back(Expression());
+            while (AcceptOp(L","));
+            ExpectOp(L")");
+            rows.push_back(std::move(row));
+        } while (AcceptOp(L","));
+        return rows;
     }
 
     StatementPtr Insert()
@@ -1091,17 +1212,9 @@ private:
             while (AcceptOp(L","));
             ExpectOp(L")");
         }
-        s->output = OutputClause();
+        s->output = OutputClause(*s);
         if (AcceptKw(L"VALUES")) {
-            do {
-                ExpectOp(L"(");
-                std::vector<ExprPtr> row;
-                do
-                    row.push_back(Expression());
-                while (AcceptOp(L","));
-                ExpectOp(L")");
-                s->values.push_back(std::move(row));
-            } while (AcceptOp(L","));
+            s->values = ValueRows();
         } else if (AtKw(L"DEFAULT")) {
             Take();
             ExpectKw(L"VALUES");
@@ -1141,7 +1254,7 @@ private:
             AssignedValue(a);
             s->assignments.push_back(std::move(a));
         } while (AcceptOp(L","));
-        s->output = OutputClause();
+        s->output = OutputClause(*s);
         if (AcceptKw(L"FROM"))
             s->from = FromList();
         if (AcceptKw(L"WHERE"))
@@ -1171,7 +1284,7 @@ private:
         }
         AcceptKw(L"FROM");
         s->target = ObjectName();
-        s->output = OutputClause();
+        s->output = OutputClause(*s);
         if (AcceptKw(L"FROM"))
             s->from = FromList();
         if (AcceptKw(L"WHERE"))
@@ -1179,43 +1292,20 @@ private:
         return s;
     }
 
-    std::vector<ColumnDef> ColumnDefs(std::vector<std::wstring>* primaryKey = nullptr)
+    // The columns and table constraints of CREATE TABLE or DECLARE @t TABLE;
+    // a column's own constraints go into `constraints` as well, naming it.
+    std::vector<ColumnDef> ColumnDefs(std::vector<TableConstraint>& constraints)
     {
         std::vector<ColumnDef> cols;
         ExpectOp(L"(");
         do {
-            if (primaryKey && AtKw(L"CONSTRAINT") && Ahead(2).IsKeyword(L"PRIMARY")) {
-                Take();
-                Take();
-            }
-            if (primaryKey && AtKw(L"PRIMARY")) {
-                // PRIMARY KEY [CLUSTERED] (a [ASC], b)
-                Take();
-                ExpectKw(L"KEY");
-                AcceptKw(L"CLUSTERED") || AcceptKw(L"NONCLUSTERED");
-                ExpectOp(L"(");
-                do {
-                    primaryKey->push_back(Name());
-                    AcceptKw(L"ASC") || AcceptKw(L"DESC");
-                } while (AcceptOp(L","));
-                ExpectOp(L")");
+            if (AtOp(L")"))
+                break; // a trailing comma, as SQL Server allows
+            if (AtKw(L"CONSTRAINT") || AtKw(L"PRIMARY") || AtKw(L"UNIQUE") || AtKw(L"FOREIGN") || AtKw(L"CHECK")) {
+                constraints.push_back(Constraint());
                 continue;
             }
-            if (AtKw(L"PRIMARY") || AtKw(L"CONSTRAINT") || AtKw(L"UNIQUE")) {
-                // Table constraints: skipped up to the next comma at this level.
-                int depth = 0;
-                while (!(depth == 0 && (AtOp(L",") || AtOp(L")")))) {
-                    if (At(TokenKind::End))
-                        Fail();
-                    if (AtOp(L"("))
-                        ++depth;
-                    if (AtOp(L")"))
-                        --depth;
-                    Take();
-                }
-                continue;
-            }
-            cols.push_back(ColumnDefinition(ColumnUse::Create));
+            cols.push_back(ColumnDefinition(ColumnUse::Create, &constraints));
         } while (AcceptOp(L","));
         ExpectOp(L")");
         return cols;
@@ -1235,7 +1325,7 @@ private:
             if (AtKw(L"TABLE")) {
                 Take();
                 v.isTable = true;
-                v.tableColumns = ColumnDefs(&v.primaryKey);
+                v.tableColumns = ColumnDefs(v.constraints);
             } else {
                 v.type = ParseType();
                 if (AtOp(L"=")) {
@@ -1504,7 +1594,7 @@ private:
         if (AcceptKw(L"TABLE")) {
             auto s = NewStmt(StmtKind::CreateTable, off);
             s->target = ObjectName();
-            s->tableColumns = ColumnDefs(&s->primaryKey);
+            s->tableColumns = ColumnDefs(s->constraints);
             return s;
         }
         if (AcceptKw(L"VIEW")) {
@@ -1711,9 +1801,11 @@ private:
     }
 
     // A column of CREATE TABLE (or a table variable), ALTER TABLE ADD, or
-    // ALTER COLUMN (which takes only a type, NULL/NOT NULL and COLLATE).
+    // ALTER COLUMN (which takes only a type, NULL/NOT NULL and COLLATE). The
+    // column's constraints (PRIMARY KEY, UNIQUE, REFERENCES, CHECK) go into
+    // `constraints` with the column as their key; its DEFAULT stays with it.
     enum class ColumnUse { Create, Add, Alter };
-    ColumnDef ColumnDefinition(ColumnUse use)
+    ColumnDef ColumnDefinition(ColumnUse use, std::vector<TableConstraint>* constraints = nullptr)
     {
         const bool alter = use == ColumnUse::Alter;
         ColumnDef c;
@@ -1724,6 +1816,10 @@ private:
         }
         c.type = ParseType();
         for (;;) {
+            std::wstring constraintName;
+            const Token& named = Cur();
+            if (!alter && AcceptKw(L"CONSTRAINT"))
+                constraintName = Name();
             if (AcceptKw(L"NULL")) {
                 c.nullable = true;
                 c.nullSpecified = true;
@@ -1732,10 +1828,9 @@ private:
                 Take();
                 c.nullable = false;
                 c.nullSpecified = true;
-            } else if (AcceptKw(L"COLLATE")) {
+            } else if (constraintName.empty() && AcceptKw(L"COLLATE")) {
                 c.collation = Name();
-            } else if (use == ColumnUse::Create && AcceptKw(L"UNIQUE")) {
-            } else if (!alter && AcceptKw(L"IDENTITY")) {
+            } else if (!alter && constraintName.empty() && AcceptKw(L"IDENTITY")) {
                 c.identity = true;
                 if (AcceptOp(L"(")) {
                     c.identitySeed = IntegerLiteral();
@@ -1743,20 +1838,35 @@ private:
                     c.identityStep = IntegerLiteral();
                     ExpectOp(L")");
                 }
-            } else if (!alter && AcceptKw(L"CONSTRAINT")) {
-                Name();
+                NotForReplication();
+            } else if (!alter && constraintName.empty() && AcceptKw(L"ROWGUIDCOL")) {
             } else if (!alter && AcceptKw(L"DEFAULT")) {
                 c.defaultValue = Unary();
-            } else if (!alter && AtKw(L"PRIMARY")) {
-                Take();
-                ExpectKw(L"KEY");
-                AcceptKw(L"CLUSTERED") || AcceptKw(L"NONCLUSTERED");
-                c.primaryKey = true;
+                c.defaultName = constraintName;
+            } else if (!alter && constraints &&
+                       (AtKw(L"PRIMARY") || AtKw(L"UNIQUE") || AtKw(L"FOREIGN") || AtKw(L"REFERENCES") || AtKw(L"CHECK"))) {
+                TableConstraint k = ConstraintBody(true);
+                k.name = constraintName;
+                if (k.columns.empty())
+                    k.columns.push_back(c.name);
+                constraints->push_back(std::move(k));
             } else {
+                if (!constraintName.empty())
+                    Fail(named);
                 break;
             }
         }
         return c;
+    }
+
+    // NOT FOR REPLICATION: a replication setting with nothing to do here.
+    void NotForReplication()
+    {
+        if (AtKw(L"NOT") && Ahead(1).IsKeyword(L"FOR")) {
+            Take();
+            Take();
+            ExpectKw(L"REPLICATION");
+        }
     }
 
     // ON DELETE / ON UPDATE of a foreign key.
@@ -1779,33 +1889,52 @@ private:
     // [CONSTRAINT name] PRIMARY KEY | UNIQUE | FOREIGN KEY | CHECK | DEFAULT.
     TableConstraint Constraint()
     {
-        TableConstraint c;
+        std::wstring name;
         if (AcceptKw(L"CONSTRAINT"))
-            c.name = Name();
+            name = Name();
+        TableConstraint c = ConstraintBody(false);
+        c.name = std::move(name);
+        return c;
+    }
+
+    // A constraint after its name. A column's own constraint (`column`) names
+    // no columns of its key, and its FOREIGN KEY words are optional.
+    TableConstraint ConstraintBody(bool column)
+    {
+        TableConstraint c;
         if (AcceptKw(L"PRIMARY") || AtKw(L"UNIQUE")) {
             if (AcceptKw(L"UNIQUE"))
                 c.kind = TableConstraint::Unique;
             else
                 ExpectKw(L"KEY");
             AcceptKw(L"CLUSTERED") || AcceptKw(L"NONCLUSTERED");
-            c.columns = NameList();
-            if (AtKw(L"WITH") && Ahead(1).IsOp(L"(")) { // index options
+            if (!column || AtOp(L"("))
+                c.columns = NameList();
+            if (AtKw(L"WITH") && (Ahead(1).IsOp(L"(") || Ahead(1).IsKeyword(L"FILLFACTOR"))) { // index options
                 Take();
-                Take();
-                for (int depth = 1; depth > 0; Take()) {
-                    if (At(TokenKind::End))
-                        Fail();
-                    depth += AtOp(L"(") ? 1 : AtOp(L")") ? -1 : 0;
+                if (AcceptKw(L"FILLFACTOR")) {
+                    ExpectOp(L"=");
+                    IntegerLiteral();
+                } else {
+                    Take();
+                    for (int depth = 1; depth > 0; Take()) {
+                        if (At(TokenKind::End))
+                            Fail();
+                        depth += AtOp(L"(") ? 1 : AtOp(L")") ? -1 : 0;
+                    }
                 }
             }
             if (AtKw(L"ON") && Ahead(1).kind == TokenKind::Identifier) { // ON [PRIMARY]: the file group
                 Take();
                 Take();
             }
-        } else if (AcceptKw(L"FOREIGN")) {
+        } else if (AtKw(L"FOREIGN") || (column && AtKw(L"REFERENCES"))) {
             c.kind = TableConstraint::ForeignKey;
-            ExpectKw(L"KEY");
-            c.columns = NameList();
+            if (AcceptKw(L"FOREIGN")) {
+                ExpectKw(L"KEY");
+                if (!column || AtOp(L"("))
+                    c.columns = NameList();
+            }
             ExpectKw(L"REFERENCES");
             c.references = ObjectName();
             if (AtOp(L"("))
@@ -1815,22 +1944,14 @@ private:
                 bool del = Take().IsKeyword(L"DELETE");
                 (del ? c.onDelete : c.onUpdate) = ReferentialAction();
             }
-            if (AtKw(L"NOT") && Ahead(1).IsKeyword(L"FOR")) {
-                Take();
-                Take();
-                ExpectKw(L"REPLICATION");
-            }
+            NotForReplication();
         } else if (AcceptKw(L"CHECK")) {
             c.kind = TableConstraint::Check;
-            if (AtKw(L"NOT") && Ahead(1).IsKeyword(L"FOR")) {
-                Take();
-                Take();
-                ExpectKw(L"REPLICATION");
-            }
+            NotForReplication();
             ExpectOp(L"(");
             c.expr = Expression();
             ExpectOp(L")");
-        } else if (AcceptKw(L"DEFAULT")) {
+        } else if (!column && AcceptKw(L"DEFAULT")) {
             c.kind = TableConstraint::Default;
             c.expr = Unary();
             ExpectKw(L"FOR");
@@ -1858,7 +1979,7 @@ private:
                     AtKw(L"CHECK") || AtKw(L"DEFAULT"))
                     s->constraints.push_back(Constraint());
                 else
-                    s->tableColumns.push_back(ColumnDefinition(ColumnUse::Add));
+                    s->tableColumns.push_back(ColumnDefinition(ColumnUse::Add, &s->constraints));
             } while (AcceptOp(L","));
             return s;
         }

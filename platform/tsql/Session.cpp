@@ -74,7 +74,8 @@ constexpr PlainError kPlainErrors[] = {
     // The command timeout ran out: ADO reports it as the client's timeout.
     {"57014", -2, L"HYT00", L"Query timeout expired", 16},
     {"22007", 241, L"22007", L"", 16},
-    {"22008", 241, L"22007", L"", 16},
+    {"22008", 242, L"22007",
+     L"The conversion of a varchar data type to a datetime data type resulted in an out-of-range value.", 16},
     {"22003", 8115, L"22003", L"", 16},
     {"22001", 8152, L"22001", L"", 16},
     {"22012", 8134, L"22012", L"Divide by zero error encountered.", 16},
@@ -83,6 +84,9 @@ constexpr PlainError kPlainErrors[] = {
     {"42883", 2812, L"42000", L"", 16},
     {"42601", 102, L"42000", L"", 16},
     {"25P02", 3930, L"25000", L"", 16},
+    {"21000", 512, L"21000",
+     L"Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, <= , >, >= or "
+     L"when the subquery is used as an expression.", 16},
 };
 
 } // namespace
@@ -103,6 +107,15 @@ static SqlMessage MapError(PGconn* conn, const PGresult* r)
         primary.pop_back();
     m.message = primary;
     m.sqlState = L"42000";
+    // The engine's support functions and the system procedures it stands in
+    // for carry SQL Server's number in the detail, and its SQLSTATE as theirs.
+    const char* detail = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL) : nullptr;
+    if (int n = detail ? CompatErrorNumber(detail) : 0) {
+        m.nativeError = n;
+        if (state != "P0001" && state.size() == 5)
+            m.sqlState = Utf8ToWide(state);
+        return m;
+    }
     for (const PlainError& e : kPlainErrors) {
         if (state == e.state) {
             m.nativeError = e.nativeError;
@@ -138,10 +151,6 @@ static SqlMessage MapError(PGconn* conn, const PGresult* r)
         // RAISE EXCEPTION of a server routine or trigger: RAISERROR's number,
         // the text as it was raised ("<msg>...</msg>" included).
         m.nativeError = 50000;
-        // The system procedures the engine stands in for carry SQL Server's number.
-        const char* detail = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL) : nullptr;
-        if (int n = detail ? CompatErrorNumber(detail) : 0)
-            m.nativeError = n;
     } else if (state.empty()) {
         m.nativeError = 0;
         m.sqlState = L"08S01"; // the connection failed
@@ -157,6 +166,9 @@ struct Session::Impl {
     SessionOptions options;
     Catalog catalog;
     int32_t tranCount = 0;
+    int64_t rowLimit = 0;            // SET ROWCOUNT
+    std::string scopeIdentity;       // SCOPE_IDENTITY(): the batch's (or EXEC text's) last identity value
+    std::string lastIdentity;        // @@IDENTITY: the session's
     int32_t commandTimeout = 30;
     int32_t appliedTimeout = -2;
     int64_t rowCount = 0;
@@ -902,12 +914,181 @@ struct Session::Impl {
         return outcome ? outcome : PQmakeEmptyPGresult(conn, PGRES_FATAL_ERROR);
     }
 
-    bool Begin(std::vector<SqlMessage>& errors)
+    // The name BEGIN TRANSACTION gave the outermost transaction, and the
+    // savepoints of SAVE TRANSACTION, oldest first (the T-SQL name, the
+    // server's savepoint). Names are compared as written, as SQL Server
+    // compares transaction names.
+    std::wstring tranName;
+    std::vector<std::pair<std::wstring, std::string>> savepoints;
+    uint64_t savepointCount = 0;
+
+    bool Begin(std::vector<SqlMessage>& errors, const std::wstring& name = {})
     {
-        if (tranCount == 0 && !Simple("BEGIN", &errors))
-            return false;
+        if (tranCount == 0) {
+            if (!Simple("BEGIN", &errors))
+                return false;
+            tranName = name;
+            savepoints.clear();
+        }
         ++tranCount;
         return true;
+    }
+
+    // A transaction or savepoint name of a step: as written, or the value of
+    // the variable that holds it.
+    bool StepName(const Step& s, std::wstring& name, std::vector<SqlMessage>& errors)
+    {
+        name = s.name;
+        if (name.empty() || name[0] != L'@')
+            return true;
+        auto it = variables.find(FoldName(name));
+        if (it == variables.end()) {
+            errors.push_back(EngineMessage(137, L"Must declare the scalar variable \"" + name + L"\"."));
+            return false;
+        }
+        const Value& v = it->second.value;
+        name = v.kind == Value::Kind::Text ? v.text : Utf8ToWide(ValueToPgText(v));
+        while (!name.empty() && name.back() == L' ')
+            name.pop_back();
+        return true;
+    }
+
+    // SAVE TRANSACTION name: a savepoint of the transaction.
+    bool Save(const Step& s, std::vector<SqlMessage>& errors)
+    {
+        std::wstring name;
+        if (!StepName(s, name, errors))
+            return false;
+        if (tranCount == 0) {
+            errors.push_back(EngineMessage(628, L"Cannot issue SAVE TRANSACTION when there is no active transaction.",
+                                           L"25000"));
+            return false;
+        }
+        if (flow.doomed) {
+            errors.push_back(Uncommittable());
+            return false;
+        }
+        std::string savepoint = "tqx_save_" + std::to_string(++savepointCount);
+        if (!Simple(("SAVEPOINT " + savepoint).c_str(), &errors))
+            return false;
+        savepoints.emplace_back(name, savepoint);
+        return true;
+    }
+
+    static SqlMessage Uncommittable()
+    {
+        return EngineMessage(3931, L"The current transaction cannot be committed and cannot be rolled back to a "
+                                   L"savepoint. Roll back the entire transaction.", L"25000");
+    }
+
+    // ROLLBACK [TRANSACTION [name]] of a batch: to the newest savepoint of
+    // that name (the transaction goes on, @@TRANCOUNT stays), or the whole
+    // transaction when the name is none or the outermost transaction's. The
+    // rows of the batch's table variables outlive either, as in SQL Server.
+    bool RollbackStep(const Step& s, std::vector<SqlMessage>& errors)
+    {
+        std::wstring name;
+        if (!StepName(s, name, errors))
+            return false;
+        if (tranCount == 0 || name.empty() || name == tranName) {
+            if (tranCount == 0 || (savepoints.empty() && !AnyTableVariable()))
+                return Rollback(errors);
+            auto saved = SaveTableVariables();
+            bool ok = Rollback(errors);
+            RestoreTableVariables(saved);
+            return ok;
+        }
+        for (size_t k = savepoints.size(); k-- > 0;) {
+            if (savepoints[k].first != name)
+                continue;
+            if (flow.doomed) {
+                errors.push_back(Uncommittable());
+                return false;
+            }
+            auto saved = SaveTableVariables();
+            bool ok = Simple(("ROLLBACK TO SAVEPOINT " + savepoints[k].second).c_str(), &errors);
+            savepoints.resize(k + 1); // the later ones are gone with it
+            RestoreTableVariables(saved);
+            return ok;
+        }
+        errors.push_back(EngineMessage(
+            6401, L"Cannot roll back " + name + L". No transaction or savepoint of that name was found.", L"25000"));
+        return false;
+    }
+
+    // ---- table variables across a ROLLBACK ------------------------------
+    // A table variable is a temporary table, so a ROLLBACK would undo its
+    // rows (and, when it was declared inside the transaction, the table).
+    // Its rows are copied out before and written back after; the plans
+    // being run (the batch and the EXEC texts inside it) name the tables.
+    std::vector<const Translation*> running;
+    struct SavedTable {
+        std::string name;
+        std::string create;
+        std::string rows; // COPY's text format
+    };
+
+    bool AnyTableVariable() const
+    {
+        for (const Translation* p : running)
+            if (!p->tableVariables.empty())
+                return true;
+        return false;
+    }
+
+    bool TableExists(const std::string& name)
+    {
+        std::string quoted = PgQuoteIdentUtf8(name);
+        const char* values[1] = {quoted.c_str()};
+        PgResult r(PQexecParams(conn, "SELECT to_regclass($1) IS NOT NULL", 1, nullptr, values, nullptr, nullptr, 0));
+        return PQresultStatus(r.r) == PGRES_TUPLES_OK && PQntuples(r.r) == 1 && PQgetvalue(r.r, 0, 0)[0] == 't';
+    }
+
+    std::vector<SavedTable> SaveTableVariables()
+    {
+        std::vector<SavedTable> saved;
+        for (const Translation* p : running)
+            for (size_t i = 0; i < p->tableVariables.size(); ++i) {
+                const std::string& name = p->tableVariables[i];
+                if (!TableExists(name))
+                    continue; // not declared yet
+                SavedTable t{name, i < p->tableVariableSql.size() ? p->tableVariableSql[i] : std::string(), {}};
+                PgResult r(PQexec(conn, ("COPY " + PgQuoteIdentUtf8(name) + " TO STDOUT").c_str()));
+                if (PQresultStatus(r.r) != PGRES_COPY_OUT)
+                    continue;
+                char* chunk = nullptr;
+                int n;
+                while ((n = PQgetCopyData(conn, &chunk, 0)) > 0) {
+                    t.rows.append(chunk, static_cast<size_t>(n));
+                    PQfreemem(chunk);
+                }
+                while (PGresult* end = PQgetResult(conn))
+                    PQclear(end);
+                saved.push_back(std::move(t));
+            }
+        return saved;
+    }
+
+    void RestoreTableVariables(const std::vector<SavedTable>& saved)
+    {
+        for (const SavedTable& t : saved) {
+            std::string name = PgQuoteIdentUtf8(t.name);
+            if (TableExists(t.name))
+                Simple(("DELETE FROM " + name).c_str(), nullptr);
+            else if (t.create.empty() || !Simple(t.create.c_str(), nullptr))
+                continue;
+            if (t.rows.empty())
+                continue;
+            PgResult r(PQexec(conn, ("COPY " + name + " FROM STDIN").c_str()));
+            if (PQresultStatus(r.r) != PGRES_COPY_IN)
+                continue;
+            PQputCopyData(conn, t.rows.data(), static_cast<int>(t.rows.size()));
+            PQputCopyEnd(conn, nullptr);
+            while (PGresult* end = PQgetResult(conn))
+                PQclear(end);
+        }
+        if (!saved.empty())
+            catalog.Invalidate(); // a table made again has another oid
     }
 
     bool Commit(std::vector<SqlMessage>& errors)
@@ -940,6 +1121,7 @@ struct Session::Impl {
         }
         tranCount = 0;
         flow.doomed = false;
+        savepoints.clear();
         return Simple("ROLLBACK", &errors);
     }
 
@@ -1075,6 +1257,12 @@ struct Session::Impl {
                     values[i] = options.databaseName.empty() ? std::string(PQdb(conn)) : WideToUtf8(options.databaseName);
                 else if (p.name == L"XACT_STATE")
                     values[i] = tranCount == 0 ? "0" : flow.doomed ? "-1" : "1";
+                else if (p.name == L"ROWCOUNT_LIMIT")
+                    values[i] = std::to_string(rowLimit);
+                else if (p.name == L"SCOPE_IDENTITY" || p.name == L"IDENTITY") {
+                    values[i] = p.name == L"IDENTITY" ? lastIdentity : scopeIdentity;
+                    nulls[i] = values[i].empty();
+                }
                 else if (!flow.SystemValue(p.name, values[i]))
                     nulls[i] = true;
                 break;
@@ -1092,7 +1280,17 @@ struct Session::Impl {
         std::vector<bool> nulls;
         if (!BindValues(step, params, values, nulls, errors))
             return false;
-        PgResult r(RunOnServer(step.sql, values, nulls, errors));
+        // Under SET ROWCOUNT an UPDATE or DELETE runs in its limited form,
+        // whose last parameter is the limit; otherwise without that parameter.
+        bool limited = !step.limitedSql.empty() && rowLimit > 0;
+        if (!step.limitedSql.empty() && !limited && !values.empty()) {
+            values.pop_back();
+            nulls.pop_back();
+        }
+        PgResult r(RunOnServer(limited                  ? step.limitedSql
+                               : step.identity.empty() ? step.sql
+                                                       : step.sql + " RETURNING " + step.identity,
+                               values, nulls, errors));
         FlushNotices(sink);
         if (!r.r) {
             rowCount = 0;
@@ -1112,6 +1310,29 @@ struct Session::Impl {
             return true;
         }
         int rows = PQntuples(r.r);
+        if (!step.identity.empty()) {
+            // An INSERT that returned the identity values it made: the last is
+            // SCOPE_IDENTITY() and @@IDENTITY from now on.
+            rowCount = rows;
+            sink.OnRowsAffected(rowCount);
+            if (rows > 0 && !PQgetisnull(r.r, rows - 1, 0))
+                scopeIdentity = lastIdentity = PQgetvalue(r.r, rows - 1, 0);
+            return true;
+        }
+        // SET ROWCOUNT n: a SELECT gives (and assigns from) its first n rows.
+        if (rowLimit > 0 && rows > rowLimit && !value && (step.returnsRows || !step.assign.empty())) {
+            PGresult* cut = PQcopyResult(r.r, PG_COPYRES_ATTRS);
+            for (int i = 0; cut && i < rowLimit; ++i)
+                for (int j = 0; j < PQnfields(r.r); ++j) {
+                    bool null = PQgetisnull(r.r, i, j);
+                    PQsetvalue(cut, i, j, null ? nullptr : PQgetvalue(r.r, i, j), null ? -1 : PQgetlength(r.r, i, j));
+                }
+            if (cut) {
+                PQclear(r.Release());
+                r.r = cut;
+                rows = PQntuples(cut);
+            }
+        }
         rowCount = rows;
         if (value) {
             *value = rows > 0 && PQnfields(r.r) > 0 && !PQgetisnull(r.r, 0, 0)
@@ -1206,14 +1427,19 @@ struct Session::Impl {
                         return false;
                 }
                 break;
-            case Step::Kind::BeginTran:
-                ok = (Begin(errors) || handled()) && ok;
+            case Step::Kind::BeginTran: {
+                std::wstring name;
+                ok = ((StepName(s, name, errors) && Begin(errors, name)) || handled()) && ok;
+                break;
+            }
+            case Step::Kind::SaveTran:
+                ok = (Save(s, errors) || handled()) && ok;
                 break;
             case Step::Kind::CommitTran:
                 ok = (Commit(errors) || handled()) && ok;
                 break;
             case Step::Kind::RollbackTran:
-                ok = (Rollback(errors) || handled()) && ok;
+                ok = (RollbackStep(s, errors) || handled()) && ok;
                 break;
             case Step::Kind::Declare:
                 variables[s.name] = Variable{s.type, Value::Null()};
@@ -1293,6 +1519,22 @@ struct Session::Impl {
                     }
                     v = params[m].value;
                 }
+                // A marker's value fits the variable as the server's assignments
+                // do: text is cut to the length, an integer must be in range.
+                if (v.kind == Value::Kind::Text && IsStringType(s.type.type) && s.type.size > 0 &&
+                    v.text.size() > static_cast<size_t>(s.type.size))
+                    v.text.resize(static_cast<size_t>(s.type.size));
+                if (v.kind == Value::Kind::Int && (s.type.type == SqlType::TinyInt || s.type.type == SqlType::SmallInt) &&
+                    (v.i < (s.type.type == SqlType::TinyInt ? 0 : -32768) ||
+                     v.i > (s.type.type == SqlType::TinyInt ? 255 : 32767))) {
+                    errors.push_back(EngineMessage(220, std::wstring(L"Arithmetic overflow error for data type ") +
+                                                            (s.type.type == SqlType::TinyInt ? L"tinyint" : L"smallint") +
+                                                            L", value = " + std::to_wstring(v.i) + L".",
+                                                   L"22003"));
+                    if (!handled())
+                        ok = false;
+                    break;
+                }
                 auto it = variables.find(s.name);
                 if (it == variables.end())
                     variables[s.name] = Variable{s.type, std::move(v)};
@@ -1338,6 +1580,17 @@ struct Session::Impl {
                 if (!RunDropDatabase(s, errors) && !handled())
                     ok = false;
                 break;
+            case Step::Kind::RowLimit: {
+                Value v;
+                if (!s.sql.empty() && !RunSql(s, params, sink, errors, &v)) {
+                    if (!handled())
+                        ok = false;
+                    break;
+                }
+                int64_t n = s.sql.empty() ? s.target : v.kind == Value::Kind::Int ? v.i : 0;
+                rowLimit = std::max<int64_t>(n, 0);
+                break;
+            }
             case Step::Kind::AppRole:
                 // A refused application role ends the batch: what follows it
                 // was written for the role's rights (and a password formatted
@@ -1345,6 +1598,17 @@ struct Session::Impl {
                 if (!RunAppRole(s, params, errors) && !handled())
                     return false;
                 break;
+            }
+            // @@ROWCOUNT: 1 after a simple assignment; 0 after BEGIN and COMMIT
+            // TRANSACTION, SET options, PRINT and RAISERROR.
+            switch (s.kind) {
+            case Step::Kind::Assign: rowCount = 1; break;
+            case Step::Kind::BeginTran: case Step::Kind::CommitTran: case Step::Kind::Print: case Step::Kind::Raise:
+            case Step::Kind::Nothing: case Step::Kind::XactAbort: case Step::Kind::DateSetting:
+            case Step::Kind::RowLimit:
+                rowCount = 0;
+                break;
+            default: break;
             }
             // @@ERROR: the number of the last statement's error, 0 after one that succeeded.
             if (flow.justCaught)
@@ -1360,7 +1624,7 @@ struct Session::Impl {
 
     static bool WritesData(const std::string& sql)
     {
-        for (const char* w : {"INSERT ", "UPDATE ", "DELETE ", "TRUNCATE ", "CREATE ", "DROP ", "ALTER ", "CALL "})
+        for (const char* w : {"INSERT ", "UPDATE ", "DELETE ", "TRUNCATE ", "CREATE ", "DROP ", "ALTER ", "CALL ", "WITH "})
             if (sql.compare(0, std::strlen(w), w) == 0)
                 return true;
         return false;
@@ -1371,7 +1635,9 @@ struct Session::Impl {
     bool RunBatch(const Translation& plan, std::vector<Param>& params, ResultSink& sink, std::vector<SqlMessage>& errors)
     {
         DropTableVariables(plan);
+        running.push_back(&plan);
         bool ok = Run(plan, params, sink, errors);
+        running.pop_back();
         DropTableVariables(plan);
         return ok;
     }
@@ -1587,7 +1853,10 @@ struct Session::Impl {
         ++flow.nesting;
         std::string database = PQdb(conn) ? PQdb(conn) : "";
         std::wstring databaseName = options.databaseName;
+        std::string outerIdentity = std::move(scopeIdentity); // the text is a scope of its own
+        scopeIdentity.clear();
         bool ok = RunBatch(*plan, inner, sink, errors);
+        scopeIdentity = std::move(outerIdentity);
         // USE inside the text holds for the text only.
         if (database != (PQdb(conn) ? PQdb(conn) : ""))
             ok = SwitchTo(database, databaseName, errors) && ok;
@@ -1625,8 +1894,10 @@ bool Session::Execute(std::wstring_view text, std::vector<Param>& params, Result
     auto plan = m_impl->TranslationOf(text, errors);
     if (!plan)
         return false;
-    // Variables live for one batch, as in SQL Server; so do LOCAL cursors.
+    // Variables live for one batch, as in SQL Server; so do LOCAL cursors
+    // and SCOPE_IDENTITY() (a batch is a scope).
     m_impl->variables.clear();
+    m_impl->scopeIdentity.clear();
     m_impl->flow.text = std::wstring(text);
     bool ok = m_impl->RunBatch(*plan, params, sink, errors);
     if (plan->secret) // the text holds a password: nothing keeps it

@@ -59,7 +59,8 @@ struct AssignTarget {
 struct Step {
     enum class Kind : uint8_t {
         Sql,            // run `sql` with `params`; rows go to the sink or to `assign`
-        BeginTran, CommitTran, RollbackTran,
+        BeginTran, CommitTran, RollbackTran, // `name`: the transaction's or savepoint's, "@v" for a variable
+        SaveTran,       // SAVE TRANSACTION `name`
         Declare,        // variable `name` of `type` starts as NULL
         JumpIfFalse,    // run `sql` (a single boolean value); jump to `target` unless it is true
         Jump,           // jump to `target`
@@ -84,6 +85,7 @@ struct Step {
                         // after USE) is then translated there and run, its ? markers being the
                         // batch's from `target` on; `scoped`: back to the old database afterwards
         DropDatabase,   // DROP DATABASE `name` (`target` 1: IF EXISTS)
+        RowLimit,       // SET ROWCOUNT: n is `target`, or the value `sql` gives (0: no limit)
         AppRole,        // sp_setapprole: `columns` name the arguments (@rolename, @password,
                         // @encrypt, @fcreatecookie); each comes from params[i] or, written as a
                         // literal (params[i].marker -1), from arguments[i]; never sent as SQL
@@ -105,6 +107,10 @@ struct Step {
     uint32_t restOffset = 0;          // ... and where it starts in the batch
     bool scoped = false;              // UseDatabase inside sp_executesql
     std::vector<Value> arguments;     // AppRole: the arguments written as literals
+    std::string limitedSql;           // UPDATE/DELETE under SET ROWCOUNT: stops after n rows, its last
+                                      // parameter being n (`sql` is run without that parameter)
+    std::string identity;             // INSERT into a table with an identity column: the column, which
+                                      // the session has the statement return (RETURNING) to keep its last value
 };
 
 // The operations of a Step::Kind::Cursor step.
@@ -116,6 +122,7 @@ struct Translation {
     bool usesTempTables = false;      // kept by the session, not in the shared cache
     bool secret = false;              // holds a password (sp_setapprole): kept by no cache
     std::vector<std::string> tableVariables; // temporary tables of DECLARE @t TABLE, dropped at the end
+    std::vector<std::string> tableVariableSql; // ... and the CREATE TABLE of each, in the same order
 };
 
 // Translates a T-SQL text. On failure returns false with `error` (SQL Server's

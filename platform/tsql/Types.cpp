@@ -109,18 +109,24 @@ void AsNumeric(const TypeInfo& t, int& p, int& s)
 
 TypeInfo Numeric(int p, int s)
 {
-    // Above 38 digits SQL Server keeps the integral part and cuts the scale,
-    // but never below 6 decimals.
-    if (p > 38) {
-        int integral = p - s;
-        s = std::max(std::min(s, 6), 38 - integral);
-        p = 38;
-    }
     TypeInfo t;
     t.type = SqlType::Numeric;
     t.precision = static_cast<uint8_t>(std::clamp(p, 1, 38));
     t.scale = static_cast<uint8_t>(std::clamp(s, 0, static_cast<int>(t.precision)));
     return t;
+}
+
+// The type of a product or quotient of precision p and scale s beyond 38
+// digits: the integral part is kept and the scale cut, to no less than 6
+// digits unless it had fewer.
+TypeInfo Multiplicative(int p, int s)
+{
+    if (p > 38) {
+        int integral = p - s;
+        s = integral < 32 ? std::min(s, 38 - integral) : std::min(s, 6);
+        p = 38;
+    }
+    return Numeric(p, s);
 }
 
 TypeInfo Of(SqlType type, int32_t size = 0)
@@ -167,18 +173,24 @@ TypeInfo ArithmeticResult(const TypeInfo& a, const TypeInfo& b, wchar_t op)
     AsNumeric(b, p2, s2);
     switch (op) {
     case L'*':
-        return Numeric(p1 + p2 + 1, s1 + s2);
+        return Multiplicative(p1 + p2 + 1, s1 + s2);
     case L'/': {
         int s = std::max(6, s1 + p2 + 1);
-        return Numeric(p1 - s1 + s2 + s, s);
+        return Multiplicative(p1 - s1 + s2 + s, s);
     }
     case L'%': {
         int s = std::max(s1, s2);
         return Numeric(std::min(p1 - s1, p2 - s2) + s, s);
     }
     default: {
+        // + and -: the integral part and a carry; beyond 38 digits the scale
+        // gives way to the integral part.
+        int integral = std::max(p1 - s1, p2 - s2);
         int s = std::max(s1, s2);
-        return Numeric(std::max(p1 - s1, p2 - s2) + s + 1, s);
+        int p = integral + s + 1;
+        if (p > 38)
+            s = std::max(0, std::min(s, 38 - integral));
+        return Numeric(p, s);
     }
     }
 }
@@ -195,8 +207,11 @@ TypeInfo CommonType(const TypeInfo& a, const TypeInfo& b)
         return t;
     }
     if (a.type == SqlType::Numeric && b.type == SqlType::Numeric) {
+        int integral = std::max(a.precision - a.scale, b.precision - b.scale);
         int s = std::max(a.scale, b.scale);
-        return Numeric(std::max(a.precision - a.scale, b.precision - b.scale) + s, s);
+        if (integral + s > 38)
+            s = std::max(0, 38 - integral);
+        return Numeric(integral + s, s);
     }
     return TypePrecedence(a.type) >= TypePrecedence(b.type) ? a : b;
 }
@@ -275,6 +290,17 @@ bool ResolveTypeName(const TypeName& name, TypeInfo& info)
         return true;
     }
     return false;
+}
+
+bool ResolveDeclaredType(const TypeName& name, TypeInfo& info)
+{
+    if (!ResolveTypeName(name, info))
+        return false;
+    if (name.args.empty() && !EqualNoCase(name.name, L"sysname") &&
+        (info.type == SqlType::Char || info.type == SqlType::VarChar || info.type == SqlType::NChar ||
+         info.type == SqlType::NVarChar || info.type == SqlType::Binary || info.type == SqlType::VarBinary))
+        info.size = 1;
+    return true;
 }
 
 namespace {
@@ -423,6 +449,156 @@ CREATE OR REPLACE FUNCTION tqx_replace(value text, pattern text, replacement tex
               ELSE regexp_replace(value COLLATE "pl-x-icu",
                                   regexp_replace(pattern, '([.^$*+?()[\]{}|\\-])', '\\\1', 'g'),
                                   replace(replacement, '\', '\\'), 'gi') END $$;
+CREATE OR REPLACE FUNCTION tqx_raise(p_number integer, p_state text, p_message text, p_type anyelement)
+  RETURNS anyelement LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RAISE EXCEPTION USING MESSAGE = p_message, DETAIL = 'SQL Server error ' || p_number, ERRCODE = p_state;
+END $$;
+-- A date outside the range of datetime or smalldatetime: 242 for a
+-- conversion, 517 for DATEADD.
+CREATE OR REPLACE FUNCTION tqx_date_overflow(p_number integer, p_type text) RETURNS timestamp
+  LANGUAGE sql STABLE AS $$
+  SELECT tqx_raise(p_number, '22008', CASE p_number WHEN 517 THEN 'Adding a value to a ''' || p_type ||
+                     ''' column caused an overflow.' ELSE 'The conversion of a varchar data type to a ' || p_type ||
+                     ' data type resulted in an out-of-range value.' END, NULL::timestamp) $$;
+CREATE OR REPLACE FUNCTION tqx_datetime(v timestamp, p_overflow integer DEFAULT 242) RETURNS timestamp(3)
+  LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN v IS NULL THEN NULL
+              WHEN v < '1753-01-01' OR v >= '9999-12-31 23:59:59.9985' THEN tqx_date_overflow(p_overflow, 'datetime')
+              ELSE CAST(date_trunc('second', v) + round((extract(microseconds from v) % 1000000) * 0.0003) *
+                        interval '1 second' / 300 AS timestamp(3))
+         END $$;
+CREATE OR REPLACE FUNCTION tqx_smalldatetime(v timestamp, p_overflow integer DEFAULT 242) RETURNS timestamp(0)
+  LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN v IS NULL THEN NULL
+              WHEN v < '1900-01-01' OR v >= '2079-06-06 23:59:29.999' THEN tqx_date_overflow(p_overflow, 'smalldatetime')
+              ELSE CAST(date_trunc('minute', v) + CASE WHEN extract(second from v) >= 29.999 THEN interval '1 minute'
+                                                       ELSE interval '0' END AS timestamp(0))
+         END $$;
+CREATE OR REPLACE FUNCTION tqx_left(s text, n bigint) RETURNS text LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN n < 0 THEN tqx_raise(536, '42000', 'Invalid length parameter passed to the left function.', NULL::text)
+              ELSE left(s, least(n, 2147483647)::integer) END $$;
+CREATE OR REPLACE FUNCTION tqx_right(s text, n bigint) RETURNS text LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN n < 0 THEN tqx_raise(536, '42000', 'Invalid length parameter passed to the right function.', NULL::text)
+              ELSE right(s, least(n, 2147483647)::integer) END $$;
+CREATE OR REPLACE FUNCTION tqx_substring(s text, start bigint, n bigint) RETURNS text LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN n < 0 THEN tqx_raise(536, '42000', 'Invalid length parameter passed to the substring function.', NULL::text)
+              ELSE substr(s, greatest(least(start, 2147483647), -2147483647)::integer, least(n, 2147483647)::integer) END $$;
+CREATE OR REPLACE FUNCTION tqx_replicate(s text, n bigint) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN n < 0 THEN NULL ELSE repeat(s, least(n, 2147483647)::integer) END $$;
+-- A LIKE pattern of T-SQL (% _ [abc] [a-z] [^abc]) as a regular expression,
+-- without the % at its ends.
+CREATE OR REPLACE FUNCTION tqx_like_regex(pattern text) RETURNS text LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+  p text COLLATE "C" := pattern;
+  r text COLLATE "C" := '';
+  i integer := 1;
+  n integer := length(pattern);
+  c text COLLATE "C";
+  close integer;
+  cls text COLLATE "C";
+BEGIN
+  IF p IS NULL THEN
+    RETURN NULL;
+  END IF;
+  WHILE i <= n LOOP
+    c := substr(p, i, 1);
+    IF c = '%' THEN
+      r := r || '.*';
+    ELSIF c = '_' THEN
+      r := r || '.';
+    ELSIF c = '[' AND strpos(substr(p, i + 1), ']') > 0 THEN
+      close := strpos(substr(p, i + 1), ']');
+      cls := substr(p, i + 1, close - 1);
+      IF left(cls, 1) = '^' THEN
+        r := r || '[^' || regexp_replace(substr(cls, 2), '([\\\]\[])', '\\\1', 'g') || ']';
+      ELSE
+        r := r || '[' || regexp_replace(cls, '([\\\]\[])', '\\\1', 'g') || ']';
+      END IF;
+      i := i + close;
+    ELSIF strpos('.^$*+?(){}|\[]', c) > 0 THEN
+      r := r || '\' || c;
+    ELSE
+      r := r || c;
+    END IF;
+    i := i + 1;
+  END LOOP;
+  RETURN r;
+END $$;
+-- PATINDEX: where the pattern first matches, as LIKE would match it from there
+-- (anchored where the pattern has no % at its ends), case-insensitively.
+CREATE OR REPLACE FUNCTION tqx_patindex(p text, v text) RETURNS integer LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN p IS NULL OR v IS NULL THEN NULL
+              ELSE regexp_instr(v COLLATE "pl-x-icu",
+                                CASE WHEN left(p, 1) = '%' THEN '' ELSE '^' END ||
+                                tqx_like_regex(rtrim(ltrim(p, '%'), '%')) ||
+                                CASE WHEN right(p, 1) = '%' THEN '' ELSE '$' END,
+                                1, 1, 0, 'i') END $$;
+-- Text as XML writes it (in an attribute, quotes too), and the text of an
+-- XML value (its tags dropped, its entities read).
+CREATE OR REPLACE FUNCTION tqx_xml(v text, attribute boolean) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN attribute THEN replace(replace(replace(replace(replace(v COLLATE "C", '&', '&amp;'), '<', '&lt;'), '>', '&gt;'),
+                                                  '"', '&quot;'), E'\r', '&#x0D;')
+              ELSE replace(replace(replace(replace(v COLLATE "C", '&', '&amp;'), '<', '&lt;'), '>', '&gt;'), E'\r', '&#x0D;') END $$;
+CREATE OR REPLACE FUNCTION tqx_xml_text(v text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT replace(replace(replace(replace(replace(replace(regexp_replace(v COLLATE "C", '<[^>]*>', '', 'g'),
+         '&lt;', '<'), '&gt;', '>'), '&quot;', '"'), '&apos;', ''''), '&#x0D;', E'\r'), '&amp;', '&') $$;
+CREATE OR REPLACE FUNCTION tqx_isdate(v text) RETURNS integer LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  d timestamp;
+BEGIN
+  -- The server's own words for dates are no dates to SQL Server.
+  IF v IS NULL OR v COLLATE "C" ~* '(epoch|infinity|now|today|tomorrow|yesterday|allballs)' THEN
+    RETURN 0;
+  END IF;
+  d := v::timestamp;
+  RETURN CASE WHEN d >= '1753-01-01' AND d < '10000-01-01' THEN 1 ELSE 0 END;
+EXCEPTION WHEN others THEN
+  RETURN 0;
+END $$;
+CREATE OR REPLACE FUNCTION tqx_tinyint(v bigint) RETURNS smallint LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN v BETWEEN 0 AND 255 OR v IS NULL THEN v::smallint
+              ELSE tqx_raise(220, '22003', 'Arithmetic overflow error for data type tinyint, value = ' || v || '.', NULL::smallint) END $$;
+CREATE OR REPLACE FUNCTION tqx_smallint(v bigint) RETURNS smallint LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN v BETWEEN -32768 AND 32767 OR v IS NULL THEN v::smallint
+              ELSE tqx_raise(220, '22003', 'Arithmetic overflow error for data type smallint, value = ' || v || '.', NULL::smallint) END $$;
+CREATE OR REPLACE FUNCTION tqx_money(v text) RETURNS numeric LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
+DECLARE
+  s text COLLATE "C" := btrim(v);
+  negative boolean := false;
+  r numeric;
+BEGIN
+  -- A sign before or after the currency symbol, commas anywhere ('$1,234.5', '-$2', '$-2').
+  IF v IS NULL THEN
+    RETURN NULL;
+  END IF;
+  IF s ~ '^[-+]' THEN
+    negative := s ~ '^-';
+    s := ltrim(substr(s, 2));
+  END IF;
+  s := ltrim(regexp_replace(s, '^[$¢£¤¥€₠-₿]', ''));
+  IF s ~ '^[-+]' THEN
+    negative := negative <> (s ~ '^-');
+    s := substr(s, 2);
+  END IF;
+  s := replace(s, ',', '');
+  IF s = '' AND btrim(v) = '' THEN
+    RETURN 0;
+  END IF;
+  IF s !~ '^([0-9]+[.]?[0-9]*|[.][0-9]+)$' THEN
+    RAISE EXCEPTION 'Cannot convert a char value to money. The char value has incorrect syntax.'
+      USING DETAIL = 'SQL Server error 235', ERRCODE = '22018';
+  END IF;
+  r := round(s::numeric, 4);
+  IF negative THEN
+    r := -r;
+  END IF;
+  IF r < -922337203685477.5808 OR r > 922337203685477.5807 THEN
+    RAISE EXCEPTION 'Arithmetic overflow error converting expression to data type money.'
+      USING DETAIL = 'SQL Server error 8115', ERRCODE = '22003';
+  END IF;
+  RETURN r;
+END $$;
 CREATE OR REPLACE VIEW sysobjects AS
   SELECT c.relname::varchar(128) AS name, c.oid::integer AS id,
          (CASE c.relkind WHEN 'v' THEN 'V' ELSE 'U' END)::varchar(2) AS xtype,

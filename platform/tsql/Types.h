@@ -53,6 +53,10 @@ PLATFORM_API TypeInfo CommonType(const TypeInfo& a, const TypeInfo& b);
 // A T-SQL type as written (int, varchar(50), numeric(18,4), sysname) and the
 // company's alias types. Returns false for a name the engine does not know.
 PLATFORM_API bool ResolveTypeName(const TypeName& name, TypeInfo& info);
+// The same for a declaration (a column, a variable, a parameter), where a
+// string or binary type without a length holds one character or byte
+// (varchar is varchar(1)); CAST and CONVERT give it 30.
+PLATFORM_API bool ResolveDeclaredType(const TypeName& name, TypeInfo& info);
 
 // How a T-SQL type is written in PostgreSQL: for casts (the base type, so that
 // expressions need no installed domain) and for column definitions (the

@@ -319,7 +319,9 @@ TEST(BatchFlow, Grammar)
     Batch b;
     ParseError e;
     ASSERT_TRUE(ParseBatch(L"DECLARE @t TABLE (a int, PRIMARY KEY (a)) FETCH PRIOR FROM c INTO @x", b, e));
-    EXPECT_EQ(b.statements[0]->variables[0].primaryKey, std::vector<std::wstring>{L"a"});
+    ASSERT_EQ(b.statements[0]->variables[0].constraints.size(), 1u);
+    EXPECT_EQ(b.statements[0]->variables[0].constraints[0].kind, TableConstraint::PrimaryKey);
+    EXPECT_EQ(b.statements[0]->variables[0].constraints[0].columns, std::vector<std::wstring>{L"a"});
     EXPECT_EQ(b.statements[1]->optionValue, L"PRIOR");
     EXPECT_EQ(b.statements[1]->exprs.size(), 1u);
     const wchar_t* const wrong[] = {

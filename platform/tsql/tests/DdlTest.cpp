@@ -76,8 +76,8 @@ TEST(Ddl, CreateTableColumns)
          L" k uniqueidentifier DEFAULT newid(), l money DEFAULT $1.25, m bit DEFAULT '1')",
          "CREATE TABLE \"t\" (\n  \"a\" boolean NOT NULL DEFAULT false,\n  \"b\" boolean DEFAULT true,\n  \"c\" integer DEFAULT -5,\n"
          "  \"d\" t_money DEFAULT 0.5,\n  \"e\" varchar(10) COLLATE tqx_polish_ci_as DEFAULT 'it''s',\n"
-         "  \"f\" varchar(5) COLLATE tqx_polish_ci_as DEFAULT 'zł',\n  \"g\" t_datetime DEFAULT LOCALTIMESTAMP,\n"
-         "  \"h\" t_datetime DEFAULT LOCALTIMESTAMP,\n  \"i\" integer DEFAULT NULL,\n  \"j\" varchar(5) COLLATE tqx_polish_ci_as DEFAULT '7',\n"
+         "  \"f\" varchar(5) COLLATE tqx_polish_ci_as DEFAULT 'zł',\n  \"g\" t_datetime DEFAULT tqx_datetime(LOCALTIMESTAMP),\n"
+         "  \"h\" t_datetime DEFAULT tqx_datetime(LOCALTIMESTAMP),\n  \"i\" integer DEFAULT NULL,\n  \"j\" varchar(5) COLLATE tqx_polish_ci_as DEFAULT '7',\n"
          "  \"k\" uuid DEFAULT gen_random_uuid(),\n  \"l\" t_money DEFAULT 1.25,\n  \"m\" boolean DEFAULT true\n);"},
         // Keys: column and table constraints, names kept, clustering and
         // file groups dropped.
@@ -100,6 +100,26 @@ TEST(Ddl, CreateTableColumns)
         ASSERT_EQ(out.size(), 1u) << WideToUtf8(c.tsql);
         EXPECT_EQ(out[0].phase, DdlPhase::Tables);
         EXPECT_EQ(out[0].sql, c.pg) << WideToUtf8(c.tsql);
+    }
+}
+
+// CHECK constraints follow their table, the condition written by the engine:
+// string comparisons under the Polish collation, trailing blanks ignored.
+TEST(Ddl, CheckConstraints)
+{
+    DdlTranslator t;
+    DeclareAliases(t);
+    auto out = Translate(t, L"CREATE TABLE t (a int CHECK (a > 0), s TWaluta, CONSTRAINT CK_t_s CHECK (s IN ('PLN', 'EUR')))\n"
+                            L"GO\n"
+                            L"ALTER TABLE t ADD b int NULL, CONSTRAINT [CK_t ab] CHECK (b BETWEEN a AND 10)");
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[0].sql, "CREATE TABLE \"t\" (\n  \"a\" integer,\n  \"s\" \"TWaluta\"\n);");
+    EXPECT_EQ(out[1].sql, "ALTER TABLE t ADD CHECK ((t.a > 0));");
+    EXPECT_EQ(out[2].sql, "ALTER TABLE t ADD CONSTRAINT \"CK_t_s\" CHECK ((rtrim(t.s) COLLATE tqx_polish_ci_as IN ('PLN', 'EUR')));");
+    EXPECT_EQ(out[4].sql, "ALTER TABLE t ADD CONSTRAINT \"CK_t ab\" CHECK ((t.b BETWEEN t.a AND 10));");
+    for (const auto& s : out) {
+        EXPECT_EQ(s.phase, DdlPhase::Tables);
+        EXPECT_EQ(s.object, L"t");
     }
 }
 
@@ -211,8 +231,11 @@ TEST(Ddl, RefusesWhatItDoesNotTranslate)
         {L"CREATE TABLE t (a int IDENTITY, b int IDENTITY)", L"Only one identity column", 1, 48},
         {L"CREATE TABLE t (a varchar(5) IDENTITY)", L"integer type", 1, 30},
         {L"CREATE TABLE t (a int IDENTITY(1,0))", L"cannot be 0", 1, 23},
-        {L"CREATE TABLE t (a int CHECK (a > 0))", L"CHECK constraints", 1, 23},
-        {L"CREATE TABLE t (a int, CONSTRAINT c CHECK (a > 0))", L"CHECK constraints", 1, 37},
+        {L"CREATE TABLE t (a int CHECK (b > 0))", L"Invalid column name 'b'", 1, 30},
+        {L"CREATE TABLE t (a int,\n CONSTRAINT c CHECK (a > @x))", L"Must declare the scalar variable", 2, 26},
+        {L"CREATE TABLE t (a int CHECK (a > ?))", L"reads only the row's columns", 1, 30},
+        {L"CREATE TABLE t (a int CHECK ())", L"Incorrect syntax near ')'", 1, 30},
+        {L"ALTER TABLE u ADD CHECK (a > 0)", L"has not read", 1, 26},
         {L"CREATE TABLE t (a int DEFAULT (a + 1))", L"not a constant", 1, 32},
         {L"CREATE TABLE t (a int DEFAULT host_name())", L"not a constant", 1, 31},
         {L"CREATE TABLE t (a datetime DEFAULT 5)", L"does not suit", 1, 36},

@@ -52,6 +52,12 @@ TEST_F(OutputClause, StatementsReturnTheRowsTheyWrote)
          "UPDATE pozycja SET ob_ilosc = 2 WHERE (pozycja.ob_id = 1) RETURNING pozycja.ob_ilosc AS ob_ilosc", 1},
         {L"DELETE FROM pozycja OUTPUT DELETED.ob_id WHERE ob_id = 1",
          "DELETE FROM pozycja WHERE (pozycja.ob_id = 1) RETURNING pozycja.ob_id AS ob_id", 1},
+        // DELETED of an UPDATE: the row as it was, joined by ctid (the table has no key).
+        {L"UPDATE pozycja SET ob_ilosc = 2 OUTPUT DELETED.ob_ilosc, INSERTED.ob_ilosc WHERE ob_id = 1",
+         "UPDATE pozycja SET ob_ilosc = 2 FROM (SELECT ctid AS tqx_ctid, * FROM pozycja) AS tqx_deleted WHERE "
+         "tqx_deleted.tqx_ctid = pozycja.ctid AND (pozycja.ob_id = 1) RETURNING tqx_deleted.ob_ilosc AS ob_ilosc, "
+         "pozycja.ob_ilosc AS ob_ilosc",
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(tqx::WideToUtf8(c.tsql));
@@ -68,8 +74,7 @@ TEST_F(OutputClause, StatementsReturnTheRowsTheyWrote)
 TEST_F(OutputClause, OnlyThePseudoTableTheStatementHasIsKnown)
 {
     for (const wchar_t* text : {L"INSERT INTO pozycja (ob_ilosc) OUTPUT DELETED.ob_id VALUES (1)",
-                                L"DELETE FROM pozycja OUTPUT INSERTED.ob_id WHERE ob_id = 1",
-                                L"UPDATE pozycja SET ob_ilosc = 1 OUTPUT DELETED.ob_ilosc"}) {
+                                L"DELETE FROM pozycja OUTPUT INSERTED.ob_id WHERE ob_id = 1"}) {
         Translation t;
         SqlMessage error;
         EXPECT_FALSE(Translate(text, catalog, t, error)) << tqx::WideToUtf8(text);

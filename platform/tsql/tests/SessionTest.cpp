@@ -345,7 +345,7 @@ TEST_F(SessionTest, ErrorsCarrySqlServerNumbers)
     } cases[] = {
         {L"SELECT 1 / 0", 8134, L"22012"},
         {L"SELECT CAST('abc' AS int)", 245, L"22018"},
-        {L"SELECT CAST('abc' AS money)", 8114, L"22018"},
+        {L"SELECT CAST('abc' AS money)", 235, L"22018"},
         {L"INSERT INTO dok_MagDysp (md_Id, md_PozId) VALUES (99, 1)", 547, L"23000"},
         {L"DELETE FROM dok_MagRuch", 0, nullptr},
         {L"SELECT fn_blad()", 50000, L"42000"},
@@ -374,14 +374,14 @@ TEST_F(SessionTest, ErrorsCarrySqlServerNumbers)
 
 TEST_F(SessionTest, TransactionsNestByCount)
 {
-    // The observer's session must end before its connection is closed.
-    std::unique_ptr<PGconn, decltype(&PQfinish)> other(PQconnectdb(db->ConnInfo().c_str()), &PQfinish);
-    Session observer(other.get(), {});
+    PGconn* other = PQconnectdb(db->ConnInfo().c_str());
+    // The session goes before its connection (its destructor hands the connection back).
+    auto observer = std::make_unique<Session>(other, SessionOptions{});
     auto visible = [&]() {
         Sink s;
         std::vector<SqlMessage> errors;
         std::vector<Param> params;
-        observer.Execute(L"SELECT COUNT(*) FROM tav_blokada", params, s, errors);
+        observer->Execute(L"SELECT COUNT(*) FROM tav_blokada", params, s, errors);
         return s.sets.empty() ? std::string("?") : s.sets[0].rows[0][0];
     };
     std::vector<SqlMessage> errors;
@@ -414,6 +414,29 @@ TEST_F(SessionTest, TransactionsNestByCount)
     Run(L"BEGIN TRANSACTION T1 DELETE FROM tav_blokada WHERE obid = 1; COMMIT TRANSACTION T1");
     EXPECT_EQ(session->TransactionCount(), 0);
     EXPECT_EQ(visible(), "1");
+    observer.reset();
+    PQfinish(other);
+}
+
+// Values of markers fit where they go as SQL Server fits them: a datetime
+// keeps 1/300 of a second, a variable its length and range.
+TEST_F(SessionTest, MarkerValuesFitTheirTarget)
+{
+    Run(L"DELETE FROM typy");
+    std::vector<Param> late = {Marker(Text(L"2024-01-31 23:59:59.999"))};
+    Run(L"INSERT INTO typy (t_dt) VALUES (?)", late);
+    EXPECT_EQ(Scalar(L"SELECT t_dt FROM typy"), "2024-02-01 00:00:00");
+    std::vector<Param> same = {Marker(Text(L"2024-01-31 23:59:59.999"))};
+    EXPECT_EQ(Run(L"SELECT COUNT(*) FROM typy WHERE t_dt = ?", same).sets[0].rows[0][0], "1");
+    std::vector<Param> word = {Marker(Text(L"abcdef"))};
+    EXPECT_EQ(Run(L"DECLARE @v varchar(3) SET @v = ? SELECT @v", word).sets[0].rows[0][0], "abc");
+    std::vector<Param> big = {Marker(Int(300))};
+    Sink sink;
+    std::vector<SqlMessage> errors;
+    EXPECT_FALSE(session->Execute(L"DECLARE @t tinyint SET @t = ? SELECT @t", big, sink, errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].nativeError, 220);
+    Run(L"DELETE FROM typy INSERT INTO typy VALUES (1, 7, 12.5, '2024-01-31 10:20:30', 'abc', 1.5, 0.25, 200)");
 }
 
 TEST_F(SessionTest, MarkersAndOutputMarkers)
@@ -502,11 +525,12 @@ TEST_F(SessionTest, TemporaryTablesBelongToTheirConnection)
     Run(setup);
     EXPECT_EQ(Scalar(L"SELECT COUNT(*) FROM #tmp_CalcIdSum"), "0");
 
+    PGconn* other = PQconnectdb(db->ConnInfo().c_str());
     {
-        std::unique_ptr<PGconn, decltype(&PQfinish)> other(PQconnectdb(db->ConnInfo().c_str()), &PQfinish);
-        Session second(other.get(), {});
+        Session second(other, {});
         EXPECT_EQ(Fails(second, L"SELECT COUNT(*) FROM #tmp_CalcIdSum").nativeError, 208);
     }
+    PQfinish(other);
 
     // SELECT INTO a temporary table, read in the same batch and in the next one.
     Run(L"INSERT INTO tw_Stan VALUES (5, 1, 10, 2.5)");
@@ -587,16 +611,19 @@ TEST_F(SessionTest, LockTimeoutZeroDoesNotWait)
     ASSERT_TRUE(session->BeginTransaction(errors));
     Run(L"UPDATE tav_blokada SET username = 'c' WHERE obid = 7");
 
-    std::unique_ptr<PGconn, decltype(&PQfinish)> other(PQconnectdb(db->ConnInfo().c_str()), &PQfinish);
-    Session second(other.get(), {});
-    Sink sink;
-    std::vector<Param> params;
-    ASSERT_TRUE(second.Execute(L"SET LOCK_TIMEOUT 0", params, sink, errors));
-    SqlMessage m = Fails(second, L"UPDATE tav_blokada SET username = 'd' WHERE obid = 7");
-    EXPECT_EQ(m.nativeError, 1222);
-    // Rows nobody holds are written at once.
-    ASSERT_TRUE(second.Execute(L"INSERT INTO tav_blokada VALUES (8, 0, 1, 'a', 'b')", params, sink, errors));
-    ASSERT_TRUE(session->RollbackTransaction(errors));
+    PGconn* other = PQconnectdb(db->ConnInfo().c_str());
+    {
+        Session second(other, {});
+        Sink sink;
+        std::vector<Param> params;
+        ASSERT_TRUE(second.Execute(L"SET LOCK_TIMEOUT 0", params, sink, errors));
+        SqlMessage m = Fails(second, L"UPDATE tav_blokada SET username = 'd' WHERE obid = 7");
+        EXPECT_EQ(m.nativeError, 1222);
+        // Rows nobody holds are written at once.
+        ASSERT_TRUE(second.Execute(L"INSERT INTO tav_blokada VALUES (8, 0, 1, 'a', 'b')", params, sink, errors));
+        ASSERT_TRUE(session->RollbackTransaction(errors));
+    }
+    PQfinish(other);
     EXPECT_EQ(Scalar(L"SELECT COUNT(*) FROM tav_blokada WHERE obid = 8"), "1");
 }
 

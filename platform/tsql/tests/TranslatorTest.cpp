@@ -118,7 +118,7 @@ TEST_F(TranslatorTest, ExpressionsByType)
          "ORDER BY kh__kontrahent.kh_symbol COLLATE tqx_polish_ci_as DESC NULLS LAST LIMIT 1"},
         {L"SELECT k.kh_Id FROM kh__Kontrahent k WHERE k.kh_Symbol LIKE 'AB%' AND k.kh_Symbol NOT LIKE '%[[]x]'",
          "SELECT k.kh_id AS kh_id FROM kh__kontrahent AS k WHERE ((k.kh_symbol COLLATE \"pl-x-icu\" ILIKE 'AB%') AND "
-         "(k.kh_symbol COLLATE \"pl-x-icu\" !~* E'^.*[\\\\[]x\\\\]$'))"},
+         "(rtrim(k.kh_symbol) COLLATE \"pl-x-icu\" !~* E'^.*[\\\\[]x\\\\]$'))"},
         // '+' by type: concatenation of strings, addition of numbers
         {L"SELECT kh_Symbol + '-' + CONVERT(varchar(8), kh_DataDodania, 112), kh_Id + 1 FROM kh__Kontrahent",
          "SELECT ((kh__kontrahent.kh_symbol || '-') || CAST(to_char(kh__kontrahent.kh_datadodania, 'YYYYMMDD') AS varchar(8))), "
@@ -133,7 +133,7 @@ TEST_F(TranslatorTest, ExpressionsByType)
          "SELECT kh__kontrahent.kh_id AS kh_id FROM kh__kontrahent WHERE ((kh__kontrahent.kh_id = $1) OR "
          "(rtrim(kh__kontrahent.kh_symbol) = rtrim($2) COLLATE tqx_polish_ci_as))"},
         {L"SELECT DATEDIFF(day, kh_DataDodania, GETDATE()), YEAR(kh_DataDodania) FROM kh__Kontrahent",
-         "SELECT (CAST(CAST(statement_timestamp() AS timestamp(3)) AS date) - CAST(kh__kontrahent.kh_datadodania AS date)), "
+         "SELECT (CAST(tqx_datetime(CAST(statement_timestamp() AS timestamp)) AS date) - CAST(kh__kontrahent.kh_datadodania AS date)), "
          "CAST(extract(year from kh__kontrahent.kh_datadodania) AS integer) FROM kh__kontrahent"},
     };
     for (const Case& c : cases)
@@ -220,8 +220,14 @@ TEST_F(TranslatorTest, BatchesBecomeSteps)
     EXPECT_EQ(t.steps[2].kind, Step::Kind::JumpIfFalse);
     EXPECT_EQ(t.steps[2].target, 5);
     EXPECT_EQ(t.steps[3].sql, "DELETE FROM tav_blokada WHERE (tav_blokada.obid = $1::integer)");
-    ASSERT_EQ(t.steps[3].params.size(), 1u);
+    // Under SET ROWCOUNT the DELETE runs in its limited form, the limit its last parameter.
+    EXPECT_EQ(t.steps[3].limitedSql, "DELETE FROM tav_blokada WHERE (tav_blokada.obid = $1::integer) AND tav_blokada.ctid "
+                                     "IN (SELECT tav_blokada.ctid FROM tav_blokada WHERE (tav_blokada.obid = $1::integer) "
+                                     "LIMIT $2::bigint)");
+    ASSERT_EQ(t.steps[3].params.size(), 2u);
     EXPECT_EQ(t.steps[3].params[0].kind, ParamSource::Kind::Variable);
+    EXPECT_EQ(t.steps[3].params[1].kind, ParamSource::Kind::System);
+    EXPECT_EQ(t.steps[3].params[1].name, L"ROWCOUNT_LIMIT");
     EXPECT_EQ(t.steps[4].kind, Step::Kind::Jump);
     EXPECT_EQ(t.steps[4].target, 6);
     EXPECT_EQ(t.steps[5].sql, "SELECT 0");
