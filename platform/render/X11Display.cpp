@@ -40,10 +40,12 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/base/CodePage.h"
 #include "platform/base/Sync.h"
+#include "platform/base/TChar.h"
 #include "platform/com/GlobalMemory.h"
 #include "platform/render/Compose.h"
 #include "platform/render/X11Keys.h"
@@ -83,7 +85,7 @@ struct State {
     Time lastPress = 0;
     unsigned lastButton = 0;
     int lastX = 0, lastY = 0;
-    bool altGr = false;
+    std::set<unsigned> altGrKeys; // the AltGr keys held down
     // What was last shown or asked for.
     HCURSOR cursor = nullptr;
     Cursor xcursor = 0;
@@ -278,14 +280,46 @@ XIC ContextFor(Window xid)
 
 // ---- Input ----------------------------------------------------------------------------
 
+// The modifier bits that AltGr (ISO_Level3_Shift or Mode_switch) sets.
+unsigned AltGrMask()
+{
+    unsigned mask = 0;
+    XModifierKeymap* mm = XGetModifierMapping(g->dpy);
+    for (int m = 0; m < 8; ++m)
+        for (int k = 0; k < mm->max_keypermod; ++k) {
+            KeyCode code = mm->modifiermap[m * mm->max_keypermod + k];
+            if (!code)
+                continue;
+            KeySym s = XkbKeycodeToKeysym(g->dpy, code, 0, 0);
+            if (s == XK_ISO_Level3_Shift || s == XK_Mode_switch)
+                mask |= 1u << m;
+        }
+    XFreeModifiermap(mm);
+    return mask;
+}
+
 void OnKey(XKeyEvent& e)
 {
     KeySym plain = XkbKeycodeToKeysym(g->dpy, static_cast<KeyCode>(e.keycode), 0, 0);
     bool up = e.type == KeyRelease;
     if (plain == XK_ISO_Level3_Shift || plain == XK_Mode_switch) {
-        // AltGr is Ctrl+Alt to Windows programs.
-        tqx::win::SimulateKeyEvent(nullptr, VK_CONTROL, up);
-        tqx::win::SimulateKeyEvent(nullptr, VK_MENU, up);
+        // AltGr is Ctrl+Alt to Windows programs; Alt goes up first, so that
+        // no lone Alt release reaches the program (it would open the menu).
+        // Two keys may be AltGr at once (a layout's level-3 key and its
+        // Mode_switch): Ctrl+Alt go down with the first and up with the last.
+        bool wasHeld = !g->altGrKeys.empty();
+        if (up)
+            g->altGrKeys.erase(e.keycode);
+        else
+            g->altGrKeys.insert(e.keycode);
+        bool held = !g->altGrKeys.empty();
+        if (wasHeld && !held) {
+            tqx::win::SimulateKeyEvent(nullptr, VK_MENU, true);
+            tqx::win::SimulateKeyEvent(nullptr, VK_CONTROL, true);
+        } else if (!wasHeld && held) {
+            tqx::win::SimulateKeyEvent(nullptr, VK_CONTROL, false);
+            tqx::win::SimulateKeyEvent(nullptr, VK_MENU, false);
+        }
         return;
     }
     UINT vk = VirtualKeyFromKeysym(plain);
@@ -306,23 +340,52 @@ void OnKey(XKeyEvent& e)
     std::wstring chars;
     if (n > 0 && (status == XLookupChars || status == XLookupBoth))
         chars = tqx::Utf8ToWide(std::string_view(buf, static_cast<size_t>(n)));
+    // AltGr held where the server's keyboard does not turn it into a level or
+    // a group of its own (a layout made of core keyboard mappings): the key's
+    // third level, else its second group, as Windows programs expect of AltGr.
+    if ((e.state & AltGrMask()) && (sym == plain || sym == XkbKeycodeToKeysym(g->dpy, static_cast<KeyCode>(e.keycode), 0, 1))) {
+        bool shift = (e.state & ShiftMask) != 0;
+        KeySym alt = XkbKeycodeToKeysym(g->dpy, static_cast<KeyCode>(e.keycode), 0, shift ? 3 : 2);
+        if (alt == NoSymbol)
+            alt = XkbKeycodeToKeysym(g->dpy, static_cast<KeyCode>(e.keycode), 1, shift ? 1 : 0);
+        char text[16];
+        int extra = 0;
+        int len = alt != NoSymbol ? XkbTranslateKeySym(g->dpy, &alt, 0, text, sizeof text - 1, &extra) : 0;
+        if (len > 0)
+            chars = tqx::Utf8ToWide(std::string_view(text, static_cast<size_t>(len)));
+    }
     std::erase(chars, L'\x7f'); // Delete makes no character on Windows
     if (!vk && chars.empty())
         return;
     tqx::win::SimulateKeyEvent(nullptr, vk ? vk : VK_PACKET, false, &chars);
 }
 
-// The deepest visible, enabled window under the screen point PT in TOP.
+// The deepest visible, enabled window under the screen point PT in TOP, as
+// WindowFromPoint finds it: children in z-order, those that answer
+// HTTRANSPARENT (group boxes, plain static text) let the point through.
 HWND Hit(HWND top, POINT pt)
 {
     HWND h = top;
     for (;;) {
-        POINT c = pt;
-        ScreenToClient(h, &c);
-        HWND child = ChildWindowFromPointEx(h, c, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT);
-        if (!child || child == h)
+        HWND found = nullptr;
+        for (HWND c = GetWindow(h, GW_CHILD); c && !found; c = GetWindow(c, GW_HWNDNEXT)) {
+            RECT r;
+            if (!IsWindowVisible(c) || !GetWindowRect(c, &r) || !PtInRect(&r, pt))
+                continue;
+            if (!IsWindowEnabled(c))
+                continue;
+            LONG_PTR style = GetWindowLongPtrW(c, GWL_STYLE);
+            wchar_t cls[16] = {};
+            GetClassNameW(c, cls, 16);
+            if (_wcsicmp(cls, L"Button") == 0 && (style & 0xF) == BS_GROUPBOX)
+                continue;
+            if (SendMessageW(c, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) == HTTRANSPARENT)
+                continue;
+            found = c;
+        }
+        if (!found)
             return h;
-        h = child;
+        h = found;
     }
 }
 
@@ -640,6 +703,11 @@ void Handle(XEvent& e, std::map<HWND, RECT>& exposed, std::map<HWND, POINT>& mot
         OnSelectionRequest(e.xselectionrequest);
         return;
     }
+    if (e.type == MappingNotify) {
+        // The keyboard's layout changed (setxkbmap, another layout chosen).
+        XRefreshKeyboardMapping(&e.xmapping);
+        return;
+    }
     if (e.type == SelectionClear) {
         if (e.xselectionclear.selection == g->clipboard)
             g->ownClipboard = false;
@@ -788,14 +856,23 @@ bool BeforeWait()
     std::map<HWND, RECT> exposed;
     std::map<HWND, POINT> motion;
     XLockDisplay(g->dpy);
+    bool posted = false;
     while (!g->lost && XPending(g->dpy)) {
         XEvent e;
         XNextEvent(g->dpy, &e);
         if (XFilterEvent(&e, None))
             continue;
         Handle(e, exposed, motion);
+        // Keys and buttons go to the focus and capture of the moment they are
+        // read, as Windows' input queue does: one at a time, and the rest
+        // after the program has dealt with it (the window system asks again
+        // before it sleeps).
+        if (e.type == KeyPress || e.type == KeyRelease || e.type == ButtonPress || e.type == ButtonRelease) {
+            posted = true;
+            break;
+        }
     }
-    bool posted = !exposed.empty() || !motion.empty();
+    posted = posted || !exposed.empty() || !motion.empty();
     for (auto& [h, pt] : motion)
         if (IsWindow(h))
             OnMotion(h, pt.x, pt.y);
