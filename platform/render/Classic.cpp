@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "platform/base/TChar.h"
@@ -586,6 +587,67 @@ void DrawNonClient(cairo_t* cr, HWND hwnd)
         FillBox(cr, RECT{client.right, client.bottom, client.right + GetSystemMetrics(SM_CXVSCROLL),
                          client.bottom + GetSystemMetrics(SM_CYHSCROLL)},
                 Sys(COLOR_BTNFACE));
+}
+
+bool DroppedList(HWND combo, RECT* list, int* itemHeight)
+{
+    wchar_t cls[16] = {};
+    GetClassNameW(combo, cls, 16);
+    if (_wcsicmp(cls, L"ComboBox") != 0 || !SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0))
+        return false;
+    RECT whole, field;
+    if (!SendMessageW(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&whole)))
+        return false;
+    int h = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+    int fieldH = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)) + 6;
+    field = whole;
+    field.bottom = field.top + fieldH;
+    *list = RECT{whole.left, field.bottom, whole.right, whole.bottom + 2};
+    *itemHeight = std::max(1, h);
+    return true;
+}
+
+void DrawDroppedLists(cairo_t* cr, HWND top, POINT origin)
+{
+    std::function<void(HWND)> walk = [&](HWND w) {
+        for (HWND c = GetWindow(w, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(c))
+                continue;
+            RECT list;
+            int h;
+            if (DroppedList(c, &list, &h)) {
+                OffsetRect(&list, -origin.x, -origin.y);
+                FillBox(cr, list, Sys(COLOR_WINDOW));
+                Ring(cr, list, BF_RECT, Sys(COLOR_WINDOWFRAME), Sys(COLOR_WINDOWFRAME));
+                HFONT font = reinterpret_cast<HFONT>(SendMessageW(c, WM_GETFONT, 0, 0));
+                LOGFONTW lf = win::DefaultDialogLogFont();
+                if (font)
+                    GetObjectW(font, sizeof lf, &lf);
+                TextFont f = MakeTextFont(lf, SIZE{1, 1}, SIZE{1, 1});
+                int n = static_cast<int>(SendMessageW(c, CB_GETCOUNT, 0, 0));
+                int sel = static_cast<int>(SendMessageW(c, CB_GETCURSEL, 0, 0));
+                int first = std::max(0, static_cast<int>(SendMessageW(c, CB_GETTOPINDEX, 0, 0)));
+                cairo_save(cr);
+                cairo_rectangle(cr, list.left + 1, list.top + 1, list.right - list.left - 2, list.bottom - list.top - 2);
+                cairo_clip(cr);
+                for (int i = first, y = list.top + 1; i < n && y < list.bottom - 1; ++i, y += h) {
+                    int len = static_cast<int>(SendMessageW(c, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0));
+                    std::wstring text(static_cast<size_t>(std::max(0, len)) + 1, L'\0');
+                    SendMessageW(c, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+                    text.resize(static_cast<size_t>(std::max(0, len)));
+                    RECT item{list.left + 1, y, list.right - 1, y + h};
+                    bool selected = i == sel;
+                    if (selected)
+                        FillBox(cr, item, Sys(COLOR_HIGHLIGHT));
+                    double base = y + (h - f.model.height) / 2.0 + f.model.ascent;
+                    DrawTextRun(cr, f, text, item.left + 2, std::round(base), Sys(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+                }
+                cairo_restore(cr);
+            }
+            walk(c);
+        }
+    };
+    walk(top);
 }
 
 } // namespace tqx::render

@@ -22,5 +22,11 @@ void DrawClassicFocusRect(cairo_t* cr, const RECT& r);
 void DrawStockIcon(cairo_t* cr, const RECT& r, ULONG_PTR id);
 // HWND's non-client area, in coordinates whose origin is the window's corner.
 void DrawNonClient(cairo_t* cr, HWND hwnd);
+// The dropped list of a combo box (which the window system keeps as a state,
+// without a window), in screen coordinates; false when it is not dropped.
+bool DroppedList(HWND combo, RECT* list, int* itemHeight);
+// Draws the dropped lists of the combo boxes in TOP's tree over everything,
+// as the pop-up windows Windows has for them; ORIGIN is TOP's corner on the screen.
+void DrawDroppedLists(cairo_t* cr, HWND top, POINT origin);
 
 } // namespace tqx::render

@@ -100,6 +100,7 @@ void DrawWindowTree(cairo_t* cr, HWND hwnd)
     if (!GetWindowRect(hwnd, &wr))
         return;
     DrawWindowAt(cr, hwnd, POINT{wr.left, wr.top});
+    DrawDroppedLists(cr, hwnd, POINT{wr.left, wr.top});
 }
 
 cairo_surface_t* WindowSurface(HWND hwnd)
@@ -110,8 +111,10 @@ cairo_surface_t* WindowSurface(HWND hwnd)
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     cairo_t* cr = cairo_create(s);
     FillBox(cr, RECT{0, 0, w, h}, GetSysColor(COLOR_BTNFACE));
-    if (IsWindow(hwnd))
+    if (IsWindow(hwnd)) {
         DrawWindowAt(cr, hwnd, POINT{wr.left, wr.top}, true);
+        DrawDroppedLists(cr, hwnd, POINT{wr.left, wr.top});
+    }
     cairo_destroy(cr);
     return s;
 }

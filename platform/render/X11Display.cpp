@@ -38,6 +38,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -47,6 +48,7 @@
 #include "platform/base/Sync.h"
 #include "platform/base/TChar.h"
 #include "platform/com/GlobalMemory.h"
+#include "platform/render/Classic.h"
 #include "platform/render/Compose.h"
 #include "platform/render/X11Keys.h"
 #include "platform/win/DisplayList.h"
@@ -379,6 +381,11 @@ HWND Hit(HWND top, POINT pt)
             GetClassNameW(c, cls, 16);
             if (_wcsicmp(cls, L"Button") == 0 && (style & 0xF) == BS_GROUPBOX)
                 continue;
+            // A drop-down combo box is its field; its window's height is the
+            // dropped list's, which has no window.
+            if (_wcsicmp(cls, L"ComboBox") == 0 && (style & 3) != CBS_SIMPLE &&
+                pt.y >= r.top + SendMessageW(c, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0) + 6)
+                continue;
             if (SendMessageW(c, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) == HTTRANSPARENT)
                 continue;
             found = c;
@@ -414,6 +421,24 @@ Part NonClientPart(HWND top, POINT pt)
     if ((style & WS_SYSMENU) && pt.x >= right - bw && pt.x < right && pt.y >= top0 + 2 && pt.y < top0 + 2 + bh)
         return Part::CloseButton;
     return Part::Caption;
+}
+
+// The combo box of TOP's tree whose dropped list is under PT.
+HWND DroppedComboAt(HWND top, POINT pt)
+{
+    HWND found = nullptr;
+    std::function<void(HWND)> walk = [&](HWND w) {
+        for (HWND c = GetWindow(w, GW_CHILD); c && !found; c = GetWindow(c, GW_HWNDNEXT)) {
+            RECT list;
+            int h;
+            if (IsWindowVisible(c) && DroppedList(c, &list, &h) && PtInRect(&list, pt))
+                found = c;
+            else
+                walk(c);
+        }
+    };
+    walk(top);
+    return found;
 }
 
 void StartMove(Window xid, XButtonEvent& e)
@@ -464,6 +489,20 @@ void OnButton(HWND top, XButtonEvent& e)
         // A window behind a modal one: the modal one comes forward.
         if (HWND popup = GetLastActivePopup(top); popup && popup != top)
             SetActiveWindow(popup);
+        return;
+    }
+    // A dropped combo box list takes the click on its items (the window
+    // system keeps it without a window of its own).
+    if (HWND combo = DroppedComboAt(top, pt)) {
+        if (up && button == VK_LBUTTON) {
+            RECT list;
+            int h;
+            DroppedList(combo, &list, &h);
+            int first = std::max(0, static_cast<int>(SendMessageW(combo, CB_GETTOPINDEX, 0, 0)));
+            int index = first + (pt.y - list.top - 1) / h;
+            if (index < static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0)))
+                tqx::ChooseComboItem(combo, index);
+        }
         return;
     }
     HWND target = capture ? capture : Hit(top, pt);

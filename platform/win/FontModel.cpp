@@ -55,6 +55,17 @@ int ReferenceWidth(wchar_t ch, bool bold)
     for (auto& l : latin)
         if (l.ch == ch)
             return widths[l.base - 0x20];
+    // Typographic marks of Polish texts, as the font has them.
+    static const struct {
+        wchar_t ch;
+        unsigned char normal, bold;
+    } marks[] = {{0x2013, 6, 6},  {0x2014, 11, 11}, {0x201E, 4, 6}, {0x201D, 4, 6}, {0x201C, 4, 6},
+                 {0x2018, 2, 3},  {0x2019, 2, 3},   {0x2026, 11, 11}, {0x20AC, 6, 6}, {0xA7, 6, 6},
+                 {0xB0, 4, 4},    {0xAB, 6, 6},     {0xBB, 6, 6},   {0xD7, 6, 6},   {0xB7, 4, 4},
+                 {0x2022, 4, 4},  {0xB1, 6, 6},     {0xB2, 4, 4},   {0xB5, 6, 6}};
+    for (auto& m : marks)
+        if (m.ch == ch)
+            return bold ? m.bold : m.normal;
     if (ch == 0xA0)
         return 3;
     if (ch < 0x20)

@@ -184,6 +184,37 @@ TEST_F(RenderTest, StaticTextOfADisabledLabelIsGreyAndTheSampleLineHasNoMissingG
     EXPECT_TRUE(AnyPixelUnlike(grey, pic, Face(), 30));
 }
 
+TEST_F(RenderTest, ADroppedComboListShowsOverTheControlsBelowIt)
+{
+    HWND dlg = ShowSampleDialog(IDD_KONTRAHENT);
+    ASSERT_TRUE(dlg);
+    HWND combo = GetDlgItem(dlg, 1004);
+    for (const wchar_t* g : {L"Hurtownie", L"Detaliści", L"Dostawcy"})
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(g));
+    SendMessageW(combo, CB_SETCURSEL, 1, 0);
+    RECT field;
+    GetClientRect(combo, &field);
+    int fieldH = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)) + 6;
+    int itemH = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+    // The second item's row, below the field.
+    RECT row = InPicture(dlg, combo, RECT{4, fieldH + itemH + 3, 60, fieldH + 2 * itemH - 2});
+    COLORREF hl = GetSysColor(COLOR_HIGHLIGHT);
+    auto highlighted = [&](const Image& img) {
+        int n = 0;
+        for (int y = row.top; y < row.bottom; ++y)
+            for (int x = row.left; x < row.right; ++x)
+                n += img.At(x, y) == hl;
+        return n;
+    };
+    EXPECT_EQ(highlighted(RenderWindow(dlg)), 0);
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    tqx::render::PaintNow(dlg);
+    EXPECT_GT(highlighted(RenderWindow(dlg)), (row.right - row.left) * (row.bottom - row.top) / 2);
+    SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    tqx::render::PaintNow(dlg);
+    EXPECT_EQ(highlighted(RenderWindow(dlg)), 0);
+}
+
 TEST_F(RenderTest, ShapesUseTheirPensAndBrushes)
 {
     HWND top = Host(200, 100);

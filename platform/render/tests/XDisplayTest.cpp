@@ -218,6 +218,32 @@ TEST_F(XDisplayTest, AClickOnACheckBoxChecksIt)
     XCloseDisplay(dpy);
 }
 
+TEST_F(XDisplayTest, AComboBoxDropsOnAClickAndTakesTheItemClicked)
+{
+    HWND dlg = ShowSampleDialog(IDD_KONTRAHENT, ReadBack);
+    ASSERT_TRUE(dlg);
+    HWND combo = GetDlgItem(dlg, 1004);
+    for (const wchar_t* g : {L"Hurtownie", L"Detaliści", L"Dostawcy"})
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(g));
+    Display* dpy = XOpenDisplay(nullptr);
+    ASSERT_TRUE(dpy);
+    ASSERT_TRUE(Pump(dlg, 5000, [&] { return FindWindowNamed(dpy, "Kontrahent – edycja") != 0; }));
+    Pump(dlg, 200, [] { return false; });
+    RECT r;
+    GetWindowRect(combo, &r);
+    int fieldH = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)) + 6;
+    int itemH = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+    ASSERT_EQ(Sh("xdotool mousemove " + std::to_string(r.right - 8) + " " + std::to_string(r.top + fieldH / 2) + " click 1"), 0);
+    ASSERT_TRUE(Pump(dlg, 3000, [&] { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; })) << "the list drops";
+    // The third item of the list, under the field.
+    ASSERT_EQ(Sh("xdotool mousemove " + std::to_string(r.left + 20) + " " + std::to_string(r.top + fieldH + 2 * itemH + itemH / 2 + 1) +
+                 " click 1"),
+              0);
+    EXPECT_TRUE(Pump(dlg, 3000, [&] { return SendMessageW(combo, CB_GETCURSEL, 0, 0) == 2; }));
+    EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    XCloseDisplay(dpy);
+}
+
 TEST_F(XDisplayTest, TheXServerShowsWhatTheHeadlessRendererDraws)
 {
     HWND dlg = ShowSampleDialog(IDD_KONTRAHENT, ReadBack);

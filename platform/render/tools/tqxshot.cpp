@@ -6,6 +6,10 @@
 //   tqxshot module LIBRARY ID|NAME ... -o DIR
 //       dialogs of a deliverable's library, whose resources register when it
 //       is loaded
+//   tqxshot gallery SAMPLE.rc -o DIR
+//       the sample dialogs of platform/render/samples filled with data, a
+//       frame with a list and a status bar, and a message box: the pictures
+//       of the README
 //   tqxshot run [-t SECONDS] -o DIR -- PROGRAM [ARGS...]
 //       runs PROGRAM headless with TQX_SCREENSHOT_DIR=DIR: each of its
 //       top-level windows is written whenever its painting changed; the
@@ -35,6 +39,8 @@
 #include "platform/win/Headless.h"
 #include "platform/win/Resource.h"
 #include "platform/win/ResourceScript.h"
+#include "platform/win/CommCtrl.h"
+#include "platform/win/FontModel.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -44,6 +50,7 @@ int Usage()
     std::fprintf(stderr,
                  "usage: tqxshot dialogs SCRIPT.rc [ID|NAME ...] -o DIR\n"
                  "       tqxshot module LIBRARY ID|NAME ... -o DIR\n"
+                 "       tqxshot gallery SAMPLE.rc -o DIR\n"
                  "       tqxshot run [-t SECONDS] -o DIR -- PROGRAM [ARGS...]\n");
     return 2;
 }
@@ -138,6 +145,113 @@ int Dialogs(const std::string& script, std::vector<std::wstring> names, const st
     return ok ? 0 : 1;
 }
 
+// The sample script registered under this program (for the gallery).
+HMODULE RegisterScript(const std::string& script)
+{
+    std::string text;
+    if (!ReadFile(script, text))
+        return nullptr;
+    HMODULE module = tqx::ResourceModuleOf(reinterpret_cast<const void*>(&Usage));
+    std::wstring error;
+    if (!tqx::RegisterResourceScript(module, text, nullptr, 0, &error)) {
+        std::fprintf(stderr, "tqxshot: %s: %s\n", script.c_str(), tqx::WideToUtf8(error).c_str());
+        return nullptr;
+    }
+    return module;
+}
+
+bool Write(HWND hwnd, const std::string& path)
+{
+    tqx::render::PaintNow(hwnd);
+    tqx::win::PumpMessages();
+    std::string error;
+    if (!tqx::render::SaveWindowPng(hwnd, path, &error)) {
+        std::fprintf(stderr, "tqxshot: %s\n", error.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+int Gallery(const std::string& script, const std::string& dir)
+{
+    HMODULE module = RegisterScript(script);
+    if (!module)
+        return 1;
+    bool ok = true;
+    HWND dlg = CreateDialogParamW(module, MAKEINTRESOURCEW(100), nullptr, PictureProc, 0);
+    if (!dlg)
+        return 1;
+    SetDlgItemTextW(dlg, 1001, L"Przedsiębiorstwo Handlowe „Łąka” Sp. z o.o.");
+    SetDlgItemTextW(dlg, 1002, L"Łódź");
+    SetDlgItemTextW(dlg, 1003, L"725-18-01-126");
+    SetDlgItemTextW(dlg, 1009, L"5");
+    for (const wchar_t* g : {L"Hurtownie", L"Detaliści", L"Dostawcy"})
+        SendDlgItemMessageW(dlg, 1004, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(g));
+    SendDlgItemMessageW(dlg, 1004, CB_SETCURSEL, 1, 0);
+    for (const wchar_t* t : {L"Rabat stały 5%", L"Termin płatności 14 dni", L"Przelew", L"Limit kredytu", L"Kontakt: Żaneta"})
+        SendDlgItemMessageW(dlg, 1005, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+    SendDlgItemMessageW(dlg, 1005, LB_SETCURSEL, 1, 0);
+    CheckDlgButton(dlg, 1006, BST_CHECKED);
+    CheckRadioButton(dlg, 1007, 1008, 1007);
+    SendDlgItemMessageW(dlg, 1011, PBM_SETPOS, 60, 0);
+    SetDlgItemTextW(dlg, 1013, L"Dostawy we wtorki i czwartki.\r\nFaktury wysyłać pocztą elektroniczną.");
+    ShowWindow(dlg, SW_SHOW);
+    tqx::win::PumpMessages();
+    HWND name = GetDlgItem(dlg, 1001);
+    SetFocus(name);
+    SendMessageW(name, EM_SETSEL, 0, 27);
+    tqx::win::PumpMessages();
+    ok = Write(dlg, dir + "/kontrahent.png") && ok;
+
+    HWND opt = CreateDialogParamW(module, MAKEINTRESOURCEW(101), nullptr, PictureProc, 0);
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    for (const wchar_t* t : {L"Ogólne", L"Wydruki", L"Księgowość"}) {
+        item.pszText = const_cast<LPWSTR>(t);
+        SendDlgItemMessageW(opt, 1012, TCM_INSERTITEMW, 9, reinterpret_cast<LPARAM>(&item));
+    }
+    CheckDlgButton(opt, 2001, BST_CHECKED);
+    SetDlgItemTextW(opt, 2003, L"/home/ksiegowa/Wydruki");
+    SCROLLINFO si{sizeof si, SIF_ALL, 0, 100, 20, 30, 0};
+    SendDlgItemMessageW(opt, 2004, SBM_SETSCROLLINFO, TRUE, reinterpret_cast<LPARAM>(&si));
+    ShowWindow(opt, SW_SHOW);
+    tqx::win::PumpMessages();
+    ok = Write(opt, dir + "/opcje.png") && ok;
+
+    HWND frame = CreateWindowExW(0, L"#32770", L"Selvan – Kartoteka towarów", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                 520, 260, nullptr, nullptr, nullptr, nullptr);
+    HWND status = CreateWindowExW(0, L"msctls_statusbar32", L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, frame,
+                                  nullptr, nullptr, nullptr);
+    int parts[] = {300, 420, -1};
+    SendMessageW(status, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(parts));
+    SendMessageW(status, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(L"Gotowy"));
+    SendMessageW(status, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(L"Firma: Demo"));
+    SendMessageW(status, SB_SETTEXTW, 2, reinterpret_cast<LPARAM>(L"NUM"));
+    LOGFONTW lf = tqx::win::DefaultDialogLogFont();
+    HFONT font = CreateFontIndirectW(&lf);
+    HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"ListBox", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, 6, 6,
+                                496, 170, frame, nullptr, nullptr, nullptr);
+    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    for (const wchar_t* t : {L"Mąka pszenna typ 650", L"Cukier biały 1 kg", L"Olej rzepakowy 1 l", L"Kasza gryczana 500 g",
+                             L"Sól kuchenna jodowana", L"Żurek w butelce 0,5 l"})
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+    SendMessageW(list, LB_SETCURSEL, 2, 0);
+    SetFocus(list);
+    tqx::win::PumpMessages();
+    ok = Write(frame, dir + "/kartoteka.png") && ok;
+
+    tqx::win::SetMessageBoxResponder({});
+    tqx::win::SetInteractiveMessageBoxes(true);
+    tqx::win::PushModalPilot([&](HWND box) {
+        ok = Write(box, dir + "/pytanie.png") && ok;
+        tqx::win::AnswerMessageBox(box, IDCANCEL);
+    });
+    MessageBoxW(frame, L"Czy zapisać zmiany w kartotece kontrahenta „Łąka”?", L"Selvan", MB_YESNOCANCEL | MB_ICONQUESTION);
+    DeleteObject(font);
+    return ok ? 0 : 1;
+}
+
 int Module(const std::string& library, const std::vector<std::wstring>& names, const std::string& dir)
 {
     void* lib = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -226,5 +340,7 @@ int main(int argc, char** argv)
         return Dialogs(rest[0], names, dir);
     if (mode == "module")
         return Module(rest[0], names, dir);
+    if (mode == "gallery")
+        return Gallery(rest[0], dir);
     return Usage();
 }
