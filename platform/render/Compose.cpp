@@ -77,10 +77,11 @@ Image FromSurface(cairo_surface_t* s)
     int stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
     img.pixels.resize(static_cast<size_t>(img.width) * img.height);
-    for (int y = 0; y < img.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < img.width; ++x)
-            img.pixels[static_cast<size_t>(y) * img.width + x] = row[x] & 0xFFFFFF;
+    uint32_t* out = img.pixels.data();
+    for (int y = 0; y < img.height; ++y, out += img.width) {
+        std::memcpy(out, data + static_cast<size_t>(y) * stride, static_cast<size_t>(img.width) * 4);
+        for (uint32_t *p = out, *end = out + img.width; p != end; ++p)
+            *p &= 0xFFFFFF; // RGB24 leaves the top byte undefined
     }
     return img;
 }

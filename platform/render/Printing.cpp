@@ -116,6 +116,18 @@ uint64_t LastSerial(HDC hdc)
     return list.empty() ? 0 : list.back().serial;
 }
 
+// Ends the document open on HDC for the caller (false when there is none).
+bool TakeJob(HDC hdc, Job& out)
+{
+    std::lock_guard<std::mutex> lock(g_lock);
+    auto it = g_jobs.find(hdc);
+    if (it == g_jobs.end())
+        return false;
+    out = std::move(it->second);
+    g_jobs.erase(it);
+    return true;
+}
+
 int Fail(DWORD error)
 {
     SetLastError(error);
@@ -213,14 +225,8 @@ int EndPage(HDC hdc)
 int EndDoc(HDC hdc)
 {
     Job job;
-    {
-        std::lock_guard<std::mutex> lock(g_lock);
-        auto it = g_jobs.find(hdc);
-        if (it == g_jobs.end())
-            return Fail(ERROR_INVALID_PARAMETER);
-        job = std::move(it->second);
-        g_jobs.erase(it);
-    }
+    if (!TakeJob(hdc, job))
+        return Fail(ERROR_INVALID_PARAMETER);
     cairo_surface_finish(job.pdf);
     cairo_status_t st = cairo_surface_status(job.pdf);
     cairo_surface_destroy(job.pdf);
@@ -240,14 +246,8 @@ int EndDoc(HDC hdc)
 int AbortDoc(HDC hdc)
 {
     Job job;
-    {
-        std::lock_guard<std::mutex> lock(g_lock);
-        auto it = g_jobs.find(hdc);
-        if (it == g_jobs.end())
-            return Fail(ERROR_INVALID_PARAMETER);
-        job = std::move(it->second);
-        g_jobs.erase(it);
-    }
+    if (!TakeJob(hdc, job))
+        return Fail(ERROR_INVALID_PARAMETER);
     cairo_surface_finish(job.pdf);
     cairo_surface_destroy(job.pdf);
     std::remove(job.path.c_str());

@@ -44,6 +44,17 @@ void FreeData(UINT format, HANDLE h)
         GlobalFree(h);
 }
 
+// Frees every format held and every conversion made.
+void FreeAll(ClipboardState& c)
+{
+    for (auto& f : c.formats)
+        FreeData(f.first, f.second);
+    for (HANDLE h : c.synthesized)
+        GlobalFree(h);
+    c.formats.clear();
+    c.synthesized.clear();
+}
+
 HANDLE Lookup(UINT format)
 {
     for (auto& f : Clip().formats)
@@ -117,12 +128,7 @@ BOOL EmptyClipboard()
         SendMessageW(oldOwner, WM_DESTROYCLIPBOARD, 0, 0);
     Lock lock(UserLock());
     auto& c = Clip();
-    for (auto& f : c.formats)
-        FreeData(f.first, f.second);
-    for (HANDLE h : c.synthesized)
-        GlobalFree(h);
-    c.formats.clear();
-    c.synthesized.clear();
+    FreeAll(c);
     c.owner = c.openWindow;
     c.sequence++;
     return TRUE;
@@ -141,12 +147,7 @@ void tqx::win::ImportClipboardText(const std::wstring& text)
         if (same)
             return;
     }
-    for (auto& f : c.formats)
-        FreeData(f.first, f.second);
-    for (HANDLE h : c.synthesized)
-        GlobalFree(h);
-    c.formats.clear();
-    c.synthesized.clear();
+    FreeAll(c);
     c.owner = nullptr;
     if (HGLOBAL h = Copy(text.c_str(), (text.size() + 1) * sizeof(wchar_t)))
         c.formats.emplace_back(CF_UNICODETEXT, h);

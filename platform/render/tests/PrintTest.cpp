@@ -28,25 +28,10 @@ protected:
     fs::path dir;
 };
 
-// The text of a PDF file (pdftotext), empty when the tool is missing.
-std::string PdfText(const fs::path& pdf, std::string extra = "")
+// What COMMAND writes to its standard output (empty when it cannot run).
+std::string Output(const std::string& command)
 {
-    std::string cmd = "pdftotext -enc UTF-8 " + extra + " '" + pdf.string() + "' - 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return {};
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
-std::string PdfInfo(const fs::path& pdf)
-{
-    FILE* p = popen(("pdfinfo '" + pdf.string() + "' 2>/dev/null").c_str(), "r");
+    FILE* p = popen((command + " 2>/dev/null").c_str(), "r");
     std::string out;
     char buf[4096];
     size_t n;
@@ -56,6 +41,13 @@ std::string PdfInfo(const fs::path& pdf)
         pclose(p);
     return out;
 }
+
+// The text of a PDF file (pdftotext), and what pdfinfo says of it.
+std::string PdfText(const fs::path& pdf, std::string extra = "")
+{
+    return Output("pdftotext -enc UTF-8 " + extra + " '" + pdf.string() + "' -");
+}
+std::string PdfInfo(const fs::path& pdf) { return Output("pdfinfo '" + pdf.string() + "'"); }
 
 bool HaveTools() { return std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfinfo >/dev/null 2>&1") == 0; }
 
