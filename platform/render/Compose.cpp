@@ -76,13 +76,13 @@ Image FromSurface(cairo_surface_t* s)
     img.height = cairo_image_surface_get_height(s);
     int stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
-    img.pixels.resize(static_cast<size_t>(img.width) * img.height);
-    uint32_t* out = img.pixels.data();
-    for (int y = 0; y < img.height; ++y, out += img.width) {
-        std::memcpy(out, data + static_cast<size_t>(y) * stride, static_cast<size_t>(img.width) * 4);
-        for (uint32_t *p = out, *end = out + img.width; p != end; ++p)
-            *p &= 0xFFFFFF; // RGB24 leaves the top byte undefined
+    img.pixels.reserve(static_cast<size_t>(img.width) * img.height);
+    for (int y = 0; y < img.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        img.pixels.insert(img.pixels.end(), row, row + img.width);
     }
+    for (uint32_t& p : img.pixels)
+        p &= 0xFFFFFF; // RGB24 leaves the top byte undefined
     return img;
 }
 
