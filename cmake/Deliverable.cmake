@@ -28,7 +28,7 @@ endfunction()
 function(tqx_test_environment test)
   set(_home ${CMAKE_BINARY_DIR}/testhome/${test})
   set_tests_properties(${test} PROPERTIES ENVIRONMENT
-    "HOME=${_home};XDG_CONFIG_HOME=${_home}/config;XDG_DATA_HOME=${_home}/data;TQX_TEST_HOME=${_home};TQX_BIN_DIR=${TQX_BIN_DIR};TQX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TQX_SHARED_DIR=${CMAKE_SOURCE_DIR}/../shared")
+    "TQX_DISPLAY=headless;HOME=${_home};XDG_CONFIG_HOME=${_home}/config;XDG_DATA_HOME=${_home}/data;TQX_TEST_HOME=${_home};TQX_BIN_DIR=${TQX_BIN_DIR};TQX_SOURCE_DIR=${CMAKE_SOURCE_DIR};TQX_SHARED_DIR=${CMAKE_SOURCE_DIR}/../shared")
 endfunction()
 
 # One test executable per file in DIR (tests/*.cpp), named PREFIX_<file>.

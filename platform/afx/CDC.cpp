@@ -11,7 +11,7 @@ IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 
-CDC::CDC() : m_hDC(nullptr), m_hAttribDC(nullptr) {}
+CDC::CDC() : m_hDC(nullptr), m_hAttribDC(nullptr), m_bPrinting(FALSE) {}
 
 CDC::~CDC()
 {
@@ -62,6 +62,36 @@ BOOL CDC::DeleteDC()
 CWnd* CDC::GetWindow() const { return CWnd::FromHandle(::WindowFromDC(m_hDC)); }
 
 int CDC::SaveDC() { return ::SaveDC(m_hDC); }
+
+int CDC::StartDoc(LPDOCINFO lpDocInfo)
+{
+    int r = ::StartDocW(m_hDC, lpDocInfo);
+    m_bPrinting = r > 0;
+    return r;
+}
+
+int CDC::StartDoc(LPCWSTR lpszDocName)
+{
+    DOCINFOW di{sizeof(DOCINFOW), lpszDocName, nullptr, nullptr, 0};
+    return StartDoc(&di);
+}
+
+int CDC::StartPage() { return ::StartPage(m_hDC); }
+int CDC::EndPage() { return ::EndPage(m_hDC); }
+
+int CDC::EndDoc()
+{
+    m_bPrinting = FALSE;
+    return ::EndDoc(m_hDC);
+}
+
+int CDC::AbortDoc()
+{
+    m_bPrinting = FALSE;
+    return ::AbortDoc(m_hDC);
+}
+
+int CDC::SetAbortProc(ABORTPROC lpfn) { return ::SetAbortProc(m_hDC, lpfn); }
 BOOL CDC::RestoreDC(int nSavedDC) { return ::RestoreDC(m_hDC, nSavedDC); }
 int CDC::GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hDC, nIndex); }
 

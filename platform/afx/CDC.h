@@ -17,6 +17,7 @@ public:
 
     HDC m_hDC;
     HDC m_hAttribDC;
+    BOOL m_bPrinting; // between StartDoc and EndDoc/AbortDoc
     operator HDC() const { return GetSafeHdc(); }
     HDC GetSafeHdc() const
     {
@@ -37,6 +38,17 @@ public:
     int SaveDC();
     BOOL RestoreDC(int nSavedDC);
     int GetDeviceCaps(int nIndex) const;
+
+    // Printing (a printer DC made with CreateDC): pages go to a PDF file and
+    // the print queue, see StartDoc in WinGdi.h.
+    int StartDoc(LPDOCINFO lpDocInfo);
+    int StartDoc(LPCWSTR lpszDocName);
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    int AbortDoc();
+    int SetAbortProc(ABORTPROC lpfn);
+    BOOL IsPrinting() const { return m_bPrinting; }
 
     // Objects
     CGdiObject* SelectStockObject(int nIndex);

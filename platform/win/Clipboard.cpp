@@ -7,6 +7,7 @@
 
 #include "platform/base/Sync.h"
 #include "platform/com/GlobalMemory.h"
+#include "platform/win/Headless.h"
 #include "platform/win/WinInternal.h"
 
 using namespace tqx::win::detail;
@@ -43,6 +44,17 @@ void FreeData(UINT format, HANDLE h)
         GlobalFree(h);
 }
 
+// Frees every format held and every conversion made.
+void FreeAll(ClipboardState& c)
+{
+    for (auto& f : c.formats)
+        FreeData(f.first, f.second);
+    for (HANDLE h : c.synthesized)
+        GlobalFree(h);
+    c.formats.clear();
+    c.synthesized.clear();
+}
+
 HANDLE Lookup(UINT format)
 {
     for (auto& f : Clip().formats)
@@ -76,6 +88,7 @@ BOOL OpenClipboard(HWND hWndNewOwner)
 {
     if (hWndNewOwner && !FindOrFail(hWndNewOwner))
         return FALSE;
+    DisplayImportClipboard(); // text another program of the desktop copied
     Lock lock(UserLock());
     auto& c = Clip();
     if (c.openThread && c.openThread != GetCurrentThreadId()) {
@@ -115,15 +128,30 @@ BOOL EmptyClipboard()
         SendMessageW(oldOwner, WM_DESTROYCLIPBOARD, 0, 0);
     Lock lock(UserLock());
     auto& c = Clip();
-    for (auto& f : c.formats)
-        FreeData(f.first, f.second);
-    for (HANDLE h : c.synthesized)
-        GlobalFree(h);
-    c.formats.clear();
-    c.synthesized.clear();
+    FreeAll(c);
     c.owner = c.openWindow;
     c.sequence++;
     return TRUE;
+}
+
+void tqx::win::ImportClipboardText(const std::wstring& text)
+{
+    Lock lock(UserLock());
+    auto& c = Clip();
+    if (c.openThread)
+        return; // somebody is at it; the next opening brings the text in
+    if (HANDLE h = Lookup(CF_UNICODETEXT)) {
+        const wchar_t* p = static_cast<const wchar_t*>(GlobalLock(h));
+        bool same = p && text == p;
+        GlobalUnlock(h);
+        if (same)
+            return;
+    }
+    FreeAll(c);
+    c.owner = nullptr;
+    if (HGLOBAL h = Copy(text.c_str(), (text.size() + 1) * sizeof(wchar_t)))
+        c.formats.emplace_back(CF_UNICODETEXT, h);
+    c.sequence++;
 }
 
 HANDLE SetClipboardData(UINT format, HANDLE mem)

@@ -13,6 +13,8 @@
 // that a program painting for hours does not grow without end.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,9 +37,22 @@ struct DrawState {
     int rop2 = R2_COPYPEN;
     UINT textAlign = 0;
     int mapMode = MM_TEXT;
+    SIZE windowExt{1, 1};   // the mapping's extents: device size = logical * viewport / window
+    SIZE viewportExt{1, 1};
     bool hasClip = false;
     RECT clipBox{};  // device coordinates; valid when hasClip
 };
+
+// The pixels a call draws from a picture: a bitmap from a resource or an
+// icon (the PNG file's bytes). Shared by every call that draws it.
+struct Picture {
+    LONG width = 0;
+    LONG height = 0;
+    std::vector<BYTE> png;
+};
+
+struct DrawCall;
+using DisplayList = std::vector<DrawCall>;
 
 struct DrawCall {
     std::string op;            // the function's name: "FillRect", "TextOut", "DrawText", ...
@@ -49,9 +64,14 @@ struct DrawCall {
     COLORREF color = 0;        // the colour the call names (FillRect's brush colour, SetPixel ...)
     HGDIOBJ object = nullptr;  // the brush, region, bitmap or source DC the call names
     DrawState state;           // state of the DC when the call was made
+    bool windowArea = false;   // drawn through a window DC: device coordinates start at the window's corner
+    uint64_t serial = 0;       // order of the call among all calls recorded in the process
+    // Blits: the picture of the bitmap in the source DC, and what had been
+    // drawn into the source DC before (its own device coordinates); icons:
+    // the icon's picture.
+    std::shared_ptr<const Picture> picture;
+    std::shared_ptr<const DisplayList> source;
 };
-
-using DisplayList = std::vector<DrawCall>;
 
 // The calls recorded through HDC so far (empty for an unknown DC).
 PLATFORM_API DisplayList GetDisplayList(HDC hdc);
@@ -64,5 +84,19 @@ PLATFORM_API DisplayList FindCalls(const DisplayList& list, const std::string& o
 PLATFORM_API std::vector<std::wstring> DrawnTexts(const DisplayList& list);
 // One line per call, for failure messages.
 PLATFORM_API std::string DumpDisplayList(const DisplayList& list);
+// The serial of the last call recorded for HWND (0 when none): it changes
+// whenever the window draws, so a display knows what to show again.
+PLATFORM_API uint64_t WindowPaintSerial(HWND hwnd);
+
+// What an icon or cursor handle shows: one of the standard ones (its IDI_ or
+// IDC_ number) or a picture from a resource.
+struct IconPicture {
+    bool cursor = false;
+    ULONG_PTR standardId = 0;
+    LONG width = 0;
+    LONG height = 0;
+    std::shared_ptr<const Picture> picture;
+};
+PLATFORM_API bool GetIconPicture(HICON icon, IconPicture* out);
 
 } // namespace tqx::win

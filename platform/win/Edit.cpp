@@ -426,6 +426,25 @@ void Paint(HWND hwnd, EditState* s, HDC dc, RECT rc)
         UINT dt = DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS |
                   ((style & ES_CENTER) ? DT_CENTER : (style & ES_RIGHT) ? DT_RIGHT : DT_LEFT);
         DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &lr, dt);
+        // The selection, while the edit has the focus (or keeps it shown):
+        // the selected part again, in the highlight colours.
+        size_t ls = starts[i], le = LineEnd(s->text, starts, i);
+        size_t a = std::max(s->SelStart(), ls), b = std::min(s->SelEnd(), le);
+        if ((s->focused || (style & ES_NOHIDESEL)) && a < b) {
+            int lineWidth = TextWidth(hwnd, s, line);
+            int room = lr.right - lr.left;
+            int x = lr.left + ((style & ES_CENTER) ? (room - lineWidth) / 2 : (style & ES_RIGHT) ? room - lineWidth : 0);
+            std::wstring before = Shown(hwnd, s, s->text.substr(ls, a - ls));
+            std::wstring part = Shown(hwnd, s, s->text.substr(a, b - a));
+            RECT sel{x + TextWidth(hwnd, s, before), lr.top, 0, lr.bottom};
+            sel.right = sel.left + TextWidth(hwnd, s, part);
+            FillRect(dc, &sel, GetSysColorBrush(COLOR_HIGHLIGHT));
+            COLORREF oldColor = SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+            COLORREF oldBk = SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+            DrawTextW(dc, part.c_str(), static_cast<int>(part.size()), &sel, DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS | DT_LEFT);
+            SetTextColor(dc, oldColor);
+            SetBkColor(dc, oldBk);
+        }
     }
     if (old)
         SelectObject(dc, old);

@@ -10,24 +10,41 @@ namespace tqx::win {
 namespace {
 
 // Advance widths of the printable ASCII characters (0x20..0x7E) of the
-// reference font, 11 pixels to the em.
+// reference font, 11 pixels to the em: Liberation Sans (the sans face the
+// renderer draws with, metric-compatible with the common Windows sans face)
+// at 11 px, as its glyphs are placed on whole pixels.
 const unsigned char kWidths[95] = {
-    3, 4, 5, 9, 6, 11, 7, 3, 4, 4, 6, 8, 3, 4, 3, 4,          // space ! " # $ % & ' ( ) * + , - . /
+    3, 3, 4, 6, 6, 10, 7, 2, 4, 4, 4, 6, 3, 4, 3, 3,         // space ! " # $ % & ' ( ) * + , - . /
     6, 6, 6, 6, 6, 6, 6, 6, 6, 6,                            // 0-9
-    4, 4, 8, 8, 8, 5, 10,                                    // : ; < = > ? @
-    6, 6, 6, 7, 6, 5, 7, 7, 4, 4, 6, 5, 8, 7, 7, 6, 7, 6, 6, // A-S
-    6, 7, 6, 10, 6, 6, 5,                                    // T-Z
-    4, 4, 4, 8, 6, 6,                                        // [ \ ] ^ _ `
-    5, 6, 5, 6, 5, 3, 6, 6, 2, 3, 5, 2, 8, 6, 6, 6, 6, 4, 4, // a-s
-    4, 6, 5, 8, 5, 5, 4,                                     // t-z
-    5, 4, 5, 8,                                              // { | } ~
+    3, 3, 6, 6, 6, 6, 11,                                    // : ; < = > ? @
+    7, 7, 8, 8, 7, 7, 9, 8, 3, 6, 7, 6, 9, 8, 9, 7, 9, 8, 7, // A-S
+    7, 8, 7, 10, 7, 7, 7,                                    // T-Z
+    3, 3, 3, 5, 6, 4,                                        // [ \ ] ^ _ `
+    6, 6, 6, 6, 6, 3, 6, 6, 2, 2, 6, 2, 9, 6, 6, 6, 6, 4, 6, // a-s
+    3, 6, 6, 8, 6, 6, 6,                                     // t-z
+    4, 3, 4, 6,                                              // { | } ~
 };
 
-int ReferenceWidth(wchar_t ch)
+// The same for the bold face (Liberation Sans Bold at 11 px).
+const unsigned char kBoldWidths[95] = {
+    3, 4, 5, 6, 6, 10, 8, 3, 4, 4, 4, 6, 3, 4, 3, 3,         // space ! " # $ % & ' ( ) * + , - . /
+    6, 6, 6, 6, 6, 6, 6, 6, 6, 6,                            // 0-9
+    4, 4, 6, 6, 6, 7, 11,                                    // : ; < = > ? @
+    8, 8, 8, 8, 7, 7, 9, 8, 3, 6, 8, 7, 9, 8, 9, 7, 9, 8, 7, // A-S
+    7, 8, 7, 10, 7, 7, 7,                                    // T-Z
+    4, 3, 4, 6, 6, 4,                                        // [ \ ] ^ _ `
+    6, 7, 6, 7, 6, 4, 7, 7, 3, 3, 6, 3, 10, 7, 7, 7, 7, 4, 6, // a-s
+    4, 7, 6, 9, 6, 6, 6,                                     // t-z
+    4, 3, 4, 6,                                              // { | } ~
+};
+
+int ReferenceWidth(wchar_t ch, bool bold)
 {
+    const unsigned char* widths = bold ? kBoldWidths : kWidths;
     if (ch >= 0x20 && ch <= 0x7E)
-        return kWidths[ch - 0x20];
-    // Polish and other Latin letters measure as their base letters.
+        return widths[ch - 0x20];
+    // Polish and other Latin letters measure as their base letters, as the
+    // font's accented letters share their advances.
     static const struct {
         wchar_t ch, base;
     } latin[] = {{L'ą', L'a'}, {L'ć', L'c'}, {L'ę', L'e'}, {L'ł', L'l'}, {L'ń', L'n'}, {L'ó', L'o'},
@@ -37,7 +54,18 @@ int ReferenceWidth(wchar_t ch)
                  {L'é', L'e'}, {L'É', L'E'}, {L'ß', L'B'}};
     for (auto& l : latin)
         if (l.ch == ch)
-            return kWidths[l.base - 0x20];
+            return widths[l.base - 0x20];
+    // Typographic marks of Polish texts, as the font has them.
+    static const struct {
+        wchar_t ch;
+        unsigned char normal, bold;
+    } marks[] = {{0x2013, 6, 6},  {0x2014, 11, 11}, {0x201E, 4, 6}, {0x201D, 4, 6}, {0x201C, 4, 6},
+                 {0x2018, 2, 3},  {0x2019, 2, 3},   {0x2026, 11, 11}, {0x20AC, 6, 6}, {0xA7, 6, 6},
+                 {0xB0, 4, 4},    {0xAB, 6, 6},     {0xBB, 6, 6},   {0xD7, 6, 6},   {0xB7, 4, 4},
+                 {0x2022, 4, 4},  {0xB1, 6, 6},     {0xB2, 4, 4},   {0xB5, 6, 6}};
+    for (auto& m : marks)
+        if (m.ch == ch)
+            return bold ? m.bold : m.normal;
     if (ch == 0xA0)
         return 3;
     if (ch < 0x20)
@@ -72,7 +100,7 @@ FontModel ModelFont(const LOGFONTW& lf)
     }
     if (m.height < m.em)
         m.height = m.em;
-    m.descent = static_cast<LONG>(std::lround(m.height * 2.0 / 13.0));
+    m.descent = static_cast<LONG>(std::lround(m.height * 3.0 / 13.0));
     m.ascent = m.height - m.descent;
     m.internalLeading = m.height - m.em;
     m.weight = lf.lfWeight ? lf.lfWeight : FW_NORMAL;
@@ -104,12 +132,11 @@ int CharWidth(const FontModel& font, wchar_t ch)
 {
     if (ch < 0x20 && ch != L'\t')
         return 0;
-    int extra = font.bold && font.em >= 8 ? std::max(1, static_cast<int>(std::lround(font.em / 11.0))) : 0;
     if (font.fixedPitch)
-        return std::max(1, static_cast<int>(std::lround(font.em * 0.6))) + extra;
-    int w = ReferenceWidth(ch == L'\t' ? L' ' : ch);
+        return std::max(1, static_cast<int>(std::lround(font.em * 0.6)));
+    int w = ReferenceWidth(ch == L'\t' ? L' ' : ch, font.bold);
     int scaled = static_cast<int>(std::lround(w * static_cast<double>(font.em) / 11.0));
-    return std::max(1, scaled) + extra;
+    return std::max(1, scaled);
 }
 
 int TextWidth(const FontModel& font, const wchar_t* text, int count)

@@ -1,12 +1,16 @@
 // The fixed font model behind text metrics. Headless, no font files are read:
 // every font is measured from one table of character widths, so that text
-// extents, DT_CALCRECT and dialog units are the same on every machine.
+// extents, DT_CALCRECT and dialog units are the same on every machine. The
+// widths are those of the font the renderer draws with (Liberation Sans, from
+// the fonts-liberation2 package), and the renderer places every character at
+// the model's advance, so that what is measured here is what is drawn.
 //
 // The reference is the dialog font ("MS Shell Dlg"/"Tahoma" 8 pt on a 96-dpi
-// screen, LOGFONT height -11): cell height 13 (ascent 11, descent 2, internal
-// leading 2), average character width 5, dialog base units 6 x 13. Other sizes
-// scale the reference widths by em/11 (rounded); bold adds one pixel per
-// character from 8 pt up; italic changes nothing. Faces with a fixed pitch
+// screen, LOGFONT height -11, drawn as Liberation Sans at 11 px): cell height
+// 13 (ascent 10, descent 3, internal leading 2), average character width 5,
+// dialog base units 6 x 13. Other sizes scale the reference widths by em/11
+// (rounded); bold has a table of its own (its average width is one pixel
+// more); italic changes nothing. Faces with a fixed pitch
 // (Courier, Courier New, Lucida Console, Consolas, Fixedsys, Terminal, the
 // fixed stock fonts) give every character 3/5 of the em. A positive LOGFONT
 // height is a cell height, a negative one an em height, 0 the reference.

@@ -22,6 +22,8 @@ struct DcTable {
     std::map<ULONG_PTR, std::shared_ptr<DeviceContext>> dcs;
     ULONG_PTR next = 0x01010000;
     std::map<HWND, DisplayList> windowLists;
+    std::map<HWND, uint64_t> windowSerials;
+    uint64_t serial = 0;
 };
 
 DcTable& Dcs()
@@ -62,6 +64,7 @@ HDC NewDC(HWND hwnd, bool windowArea, const Region* clip)
     auto dc = std::make_shared<DeviceContext>();
     DefaultAttrs(dc->a);
     dc->hwnd = hwnd;
+    dc->windowArea = hwnd && windowArea;
     if (hwnd) {
         RECT r;
         if (windowArea)
@@ -105,6 +108,7 @@ void ForgetWindowDCs(HWND hwnd)
     Lock lock(UserLock());
     auto& t = Dcs();
     t.windowLists.erase(hwnd);
+    t.windowSerials.erase(hwnd);
     for (auto& [h, dc] : t.dcs)
         if (dc->hwnd == hwnd)
             dc->hwnd = nullptr; // the DC outlives the window only as an empty shell
@@ -188,6 +192,8 @@ void Record(DeviceContext& dc, DrawCall call)
     s.rop2 = a.rop2;
     s.textAlign = a.textAlign;
     s.mapMode = a.mapMode;
+    s.windowExt = a.windowExt;
+    s.viewportExt = a.viewportExt;
     s.hasClip = a.hasClip;
     if (a.hasClip)
         s.clipBox = RegionBox(a.clip);
@@ -199,8 +205,12 @@ void Record(DeviceContext& dc, DrawCall call)
             list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(kMaxDisplayList / 2));
         list.push_back(c);
     };
-    if (dc.hwnd)
+    call.windowArea = dc.windowArea;
+    call.serial = ++Dcs().serial;
+    if (dc.hwnd) {
         append(Dcs().windowLists[dc.hwnd], call);
+        Dcs().windowSerials[dc.hwnd] = call.serial;
+    }
     append(dc.list, call);
 }
 
@@ -229,6 +239,17 @@ void tqx::win::ClearWindowDisplayList(HWND hwnd)
 {
     Lock lock(UserLock());
     Dcs().windowLists.erase(hwnd);
+    auto& t = Dcs();
+    if (t.windowSerials.count(hwnd))
+        t.windowSerials[hwnd] = ++t.serial; // what showed it is gone: show it again
+}
+
+uint64_t tqx::win::WindowPaintSerial(HWND hwnd)
+{
+    Lock lock(UserLock());
+    auto& t = Dcs();
+    auto it = t.windowSerials.find(hwnd);
+    return it == t.windowSerials.end() ? 0 : it->second;
 }
 
 tqx::win::DisplayList tqx::win::FindCalls(const DisplayList& list, const std::string& op)
@@ -279,6 +300,7 @@ HDC CreateDCW(LPCWSTR driver, LPCWSTR device, LPCWSTR, const void*)
     bool display = (driver && std::wstring(driver) == L"DISPLAY") || (!device && !driver);
     if (!display) {
         dc->printer = true;
+        dc->device = device ? device : L"";
         dc->surface = SIZE{4960, 7016};
     }
     return h;

@@ -79,6 +79,21 @@ BOOL Points(HDC hdc, const char* op, const POINT* pts, int count, bool moveTo = 
     return TRUE;
 }
 
+// A blit keeps what it copies: the picture of the source DC's bitmap and what
+// had been drawn into the source DC, so that the call can be played later,
+// when the source DC is long gone.
+void CaptureSource(DrawCall& c, HDC hdcSrc)
+{
+    auto src = DcFind(hdcSrc);
+    if (!src)
+        return;
+    Lock lock(UserLock());
+    if (!src->list.empty())
+        c.source = std::make_shared<const DisplayList>(src->list);
+    if (auto bm = GdiFind(src->a.bitmap))
+        c.picture = bm->picture;
+}
+
 } // namespace
 
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT old)
@@ -310,6 +325,7 @@ BOOL DrawIconEx(HDC hdc, int x, int y, HICON icon, int cx, int cy, UINT, HBRUSH,
     DrawCall c = Call("DrawIcon", {x, y, cx, cy});
     c.rect = ToDevice(*dc, Rect(x, y, x + cx, y + cy));
     c.object = icon;
+    c.picture = IconPictureOf(icon);
     c.flags = flags;
     Record(*dc, c);
     return TRUE;
@@ -362,6 +378,7 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
     DrawCall c = Call("BitBlt", {x, y, cx, cy, x1, y1});
     c.rect = ToDevice(*dc, Rect(x, y, x + cx, y + cy));
     c.object = hdcSrc;
+    CaptureSource(c, hdcSrc);
     c.flags = rop;
     Record(*dc, c);
     return TRUE;
@@ -378,6 +395,7 @@ BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdc
     DrawCall c = Call("StretchBlt", {xDest, yDest, wDest, hDest, xSrc, ySrc, wSrc, hSrc});
     c.rect = ToDevice(*dc, Rect(xDest, yDest, xDest + wDest, yDest + hDest));
     c.object = hdcSrc;
+    CaptureSource(c, hdcSrc);
     c.flags = rop;
     Record(*dc, c);
     return TRUE;
@@ -411,6 +429,7 @@ BOOL TransparentBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC
     DrawCall c = Call("TransparentBlt", {xDest, yDest, wDest, hDest, xSrc, ySrc, wSrc, hSrc});
     c.rect = ToDevice(*dc, Rect(xDest, yDest, xDest + wDest, yDest + hDest));
     c.object = hdcSrc;
+    CaptureSource(c, hdcSrc);
     c.color = transparent;
     Record(*dc, c);
     return TRUE;
@@ -425,6 +444,7 @@ BOOL AlphaBlend(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdc
     DrawCall c = Call("AlphaBlend", {xDest, yDest, wDest, hDest, xSrc, ySrc, wSrc, hSrc, blend.SourceConstantAlpha});
     c.rect = ToDevice(*dc, Rect(xDest, yDest, xDest + wDest, yDest + hDest));
     c.object = hdcSrc;
+    CaptureSource(c, hdcSrc);
     c.flags = blend.AlphaFormat;
     Record(*dc, c);
     return TRUE;

@@ -43,6 +43,7 @@ struct GdiObject {
     bool dib = false;
     BITMAPINFOHEADER dibHeader{};
     HDC selectedInto = nullptr;
+    std::shared_ptr<const tqx::win::Picture> picture; // a bitmap loaded from a resource
     // Regions
     Region region;
     // Palettes
@@ -88,6 +89,8 @@ struct DeviceContext {
     bool memory = false;
     bool info = false;    // information context: measures, draws nothing
     bool printer = false;
+    bool windowArea = false; // a window DC (coordinates from the window's corner)
+    std::wstring device;     // a printer's name, as CreateDC was given it
     SIZE surface{0, 0};   // size of what is drawn on, in pixels
     DcAttrs a;
     std::vector<DcAttrs> saved;
@@ -106,5 +109,7 @@ RECT ToDevice(const DeviceContext& dc, const RECT& r);
 POINT ToDevice(const DeviceContext& dc, POINT p);
 FontModel DcFont(const DeviceContext& dc);
 COLORREF BrushColor(HBRUSH b);
+// The picture of an icon handle (null for the standard ones and unknown handles).
+std::shared_ptr<const tqx::win::Picture> IconPictureOf(HICON icon);
 
 } // namespace tqx::win::detail

@@ -42,6 +42,39 @@ PLATFORM_API void SimulateWheel(HWND hwnd, int delta);
 // Clears the simulated keyboard and mouse button state of the calling thread.
 PLATFORM_API void ResetInputState();
 
+// Input from a display (a real keyboard and mouse): a key pressed or released
+// whose characters the display's input method has already made. A press with
+// CHARS posts WM_KEYDOWN marked (lParam bit 25, TQX_KEY_TRANSLATED) so that
+// TranslateMessage adds nothing, then one WM_CHAR for each character (none
+// for a dead key); a key without CHARS is translated as usual.
+#define TQX_KEY_TRANSLATED 0x02000000
+PLATFORM_API void SimulateKeyEvent(HWND hwnd, UINT vk, bool up, const std::wstring* chars = nullptr);
+// One mouse button going down or up at (x, y) in HWND's client coordinates
+// (to the capture window when there is one); DOUBLE_CLICK makes the press a
+// WM_xBUTTONDBLCLK where the window's class asks for double clicks.
+PLATFORM_API void SimulateMouseButton(HWND hwnd, int x, int y, UINT button, bool up, bool doubleClick = false);
+
+// The caret of the calling thread: its window, its rectangle in that
+// window's client coordinates, and whether it shows. False when there is none.
+PLATFORM_API bool GetCaretInfo(HWND* hwnd, RECT* rect, bool* shown);
+
+// ---- A display over the headless system ------------------------------------------
+// A display (the X11 one) shows the windows and feeds real input in. The
+// window system calls it at two points: BEFORE_WAIT when a thread is about to
+// block waiting for messages (the display shows what was painted and turns
+// the events it received into messages; it returns true when it posted
+// anything, so that the queue is looked at again), and IMPORT_CLIPBOARD when
+// the clipboard is opened (the display brings in text another program put on
+// the desktop's clipboard). Both run without the window system's lock.
+struct DisplayHooks {
+    std::function<bool()> beforeWait;
+    std::function<void()> importClipboard;
+};
+PLATFORM_API void SetDisplayHooks(DisplayHooks hooks);
+// Puts TEXT on the clipboard as CF_UNICODETEXT from outside the process (no
+// owner window), unless the clipboard holds that text already.
+PLATFORM_API void ImportClipboardText(const std::wstring& text);
+
 // ---- Pumping ------------------------------------------------------------------
 // Dispatches everything the calling thread's queue holds (sent, posted, paint
 // and due timer messages) until it is empty; a WM_QUIT found is left in the
@@ -109,6 +142,10 @@ PLATFORM_API MessageBoxRequest DescribeMessageBox(UINT type);
 #define TQX_MESSAGEBOX_CLASS L"tqx_MessageBox"
 // Answers a message box window from a pilot.
 PLATFORM_API BOOL AnswerMessageBox(HWND box, int id);
+// With a display a person answers: a box without a responder is then shown
+// with its icon, text and buttons and waits for a click (or Enter/Esc);
+// pilots still answer first. Off by default (headless).
+PLATFORM_API void SetInteractiveMessageBoxes(bool on);
 
 // ---- Diagnostics ------------------------------------------------------------------
 // The windows of the calling thread, top-level ones in z-order, for diagnostics.

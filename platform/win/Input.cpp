@@ -668,6 +668,21 @@ BOOL SetCaretPos(int x, int y)
     return TRUE;
 }
 
+bool tqx::win::GetCaretInfo(HWND* hwnd, RECT* rect, bool* shown)
+{
+    ThreadQueue& q = CurrentQueue();
+    Lock lock(UserLock());
+    if (!q.caretWnd)
+        return false;
+    if (hwnd)
+        *hwnd = q.caretWnd;
+    if (rect)
+        *rect = RECT{q.caretPos.x, q.caretPos.y, q.caretPos.x + q.caretSize.cx, q.caretPos.y + q.caretSize.cy};
+    if (shown)
+        *shown = q.caretHide <= 0;
+    return true;
+}
+
 BOOL GetCaretPos(LPPOINT point)
 {
     if (!point)
@@ -707,7 +722,7 @@ LPARAM KeyLParam(UINT vk, bool up, bool wasDown, bool alt)
     return static_cast<LPARAM>(static_cast<LONG>(l));
 }
 
-void PostKey(HWND hwnd, UINT vk, bool up)
+void PostKey(HWND hwnd, UINT vk, bool up, LPARAM mark = 0)
 {
     HWND target = KeyTarget(hwnd);
     bool wasDown;
@@ -726,7 +741,7 @@ void PostKey(HWND hwnd, UINT vk, bool up)
     if (up && vk == VK_MENU)
         sys = !ctrl;
     UINT msg = up ? (sys ? WM_SYSKEYUP : WM_KEYUP) : (sys ? WM_SYSKEYDOWN : WM_KEYDOWN);
-    PostMessageW(target, msg, vk, KeyLParam(vk, up, wasDown, alt && vk != VK_MENU ? true : (vk == VK_MENU && !up)));
+    PostMessageW(target, msg, vk, KeyLParam(vk, up, wasDown, alt && vk != VK_MENU ? true : (vk == VK_MENU && !up)) | mark);
 }
 
 WPARAM MouseKeys()
@@ -805,6 +820,37 @@ void tqx::win::SimulateText(HWND hwnd, const std::wstring& text)
 {
     for (wchar_t c : text)
         SimulateChar(hwnd, c);
+}
+
+void tqx::win::SimulateKeyEvent(HWND hwnd, UINT vk, bool up, const std::wstring* chars)
+{
+    HWND target = KeyTarget(hwnd);
+    if (up || !chars) {
+        PostKey(target, vk, up);
+        return;
+    }
+    PostKey(target, vk, false, TQX_KEY_TRANSLATED);
+    bool sys = (GetAsyncKeyState(VK_MENU) & 0x8000) && !(GetAsyncKeyState(VK_CONTROL) & 0x8000);
+    if (target)
+        for (wchar_t c : *chars)
+            PostMessageW(target, sys ? WM_SYSCHAR : WM_CHAR, c, 1);
+}
+
+void tqx::win::SimulateMouseButton(HWND hwnd, int x, int y, UINT button, bool up, bool doubleClick)
+{
+    WindowPtr w = FindOrFail(hwnd);
+    if (!w)
+        return;
+    UINT msg = button == VK_RBUTTON ? WM_RBUTTONDOWN : button == VK_MBUTTON ? WM_MBUTTONDOWN : WM_LBUTTONDOWN;
+    if (up)
+        msg += 1; // WM_xBUTTONUP
+    else if (doubleClick && (w->cls->style & CS_DBLCLKS))
+        msg += 2; // WM_xBUTTONDBLCLK
+    {
+        Lock lock(UserLock());
+        SetKeyDown(g_async, button, !up);
+    }
+    PostMouse(hwnd, msg, x, y);
 }
 
 void tqx::win::SimulateMouseMove(HWND hwnd, int x, int y)

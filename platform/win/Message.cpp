@@ -7,9 +7,67 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Sync.h"
+#include "platform/win/Headless.h"
 #include "platform/win/WinInternal.h"
 
 using namespace tqx::win::detail;
+
+// ---- The display's hooks ---------------------------------------------------------
+namespace {
+
+tqx::win::DisplayHooks g_display;
+thread_local bool t_inDisplayHook = false;
+
+// Lets a display show what was painted and bring its input in before the
+// thread blocks; true when it did something worth looking at the queue for.
+bool DisplayBeforeWait()
+{
+    std::function<bool()> f;
+    {
+        Lock lock(UserLock());
+        f = g_display.beforeWait;
+    }
+    if (!f || t_inDisplayHook)
+        return false;
+    t_inDisplayHook = true;
+    bool r = f();
+    t_inDisplayHook = false;
+    return r;
+}
+
+// How long a thread about to block may sleep: until the next timer is due,
+// at most 250 ms on the real clock (10 ms on a fixed clock, which another
+// thread may move).
+long long WaitBudget(ThreadQueue& q)
+{
+    long long waitMs = tqx::Clock::IsFixed() ? 10 : 250;
+    ULONGLONG now = GetTickCount64();
+    for (auto& t : q.timers)
+        waitMs = std::min<long long>(waitMs, t.due > now ? static_cast<long long>(t.due - now) : 0);
+    return std::max<long long>(waitMs, 1);
+}
+
+} // namespace
+
+void tqx::win::SetDisplayHooks(DisplayHooks hooks)
+{
+    Lock lock(UserLock());
+    g_display = std::move(hooks);
+}
+
+void tqx::win::detail::DisplayImportClipboard()
+{
+    std::function<void()> f;
+    {
+        Lock lock(UserLock());
+        f = g_display.importClipboard;
+    }
+    if (f && !t_inDisplayHook) {
+        t_inDisplayHook = true;
+        f();
+        t_inDisplayHook = false;
+    }
+}
 
 namespace tqx::win::detail {
 
@@ -613,6 +671,7 @@ static bool ReadMessage(MSG* out, HWND filterWnd, UINT lo, UINT hi, UINT flags, 
 {
     ThreadQueue& q = CurrentQueue();
     bool remove = (flags & PM_REMOVE) != 0;
+    bool displayAsked = false;
     for (;;) {
         Lock lock(UserLock());
         ProcessSentMessages(q, lock);
@@ -684,14 +743,19 @@ static bool ReadMessage(MSG* out, HWND filterWnd, UINT lo, UINT hi, UINT flags, 
         }
         if (!wait)
             return false;
+        // A display shows what was painted and brings its input in; then the
+        // queue is looked at once more before sleeping.
+        if (!displayAsked) {
+            lock.unlock();
+            DisplayBeforeWait();
+            displayAsked = true;
+            continue;
+        }
+        displayAsked = false;
         // Posts and sends wake the queue at once. Timers follow the platform
         // clock: on the real clock sleep until the next one is due; a fixed
         // clock may be moved by another thread, so look again now and then.
-        long long waitMs = tqx::Clock::IsFixed() ? 10 : 250;
-        ULONGLONG now = GetTickCount64();
-        for (auto& t : q.timers)
-            waitMs = std::min<long long>(waitMs, t.due > now ? static_cast<long long>(t.due - now) : 0);
-        q.wake.wait_for(lock, std::chrono::milliseconds(std::max<long long>(waitMs, 1)));
+        q.wake.wait_for(lock, std::chrono::milliseconds(WaitBudget(q)));
     }
 }
 
@@ -746,10 +810,13 @@ BOOL WaitMessage()
         lock.unlock();
         HWND paint = nullptr;
         PaintPendingForThread(q.threadId, nullptr, &paint);
-        lock.lock();
         if (paint)
             return TRUE;
-        q.wake.wait_for(lock, std::chrono::milliseconds(10));
+        bool displayPosted = DisplayBeforeWait();
+        lock.lock();
+        if (displayPosted)
+            continue;
+        q.wake.wait_for(lock, std::chrono::milliseconds(WaitBudget(q)));
     }
 }
 
@@ -799,10 +866,17 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD mill
         ULONGLONG now = tqx::Clock::MonotonicNanoseconds() / 1000000;
         if (milliseconds != INFINITE && now - start >= milliseconds)
             return 0x00000102L; // WAIT_TIMEOUT
+        if (DisplayBeforeWait())
+            continue;
         ThreadQueue& q = CurrentQueue();
         Lock lock(UserLock());
         ProcessSentMessages(q, lock);
-        q.wake.wait_for(lock, std::chrono::milliseconds(5));
+        // Handles are looked at now and then; without any, sleep until a
+        // message comes, a timer is due or the time is up.
+        long long waitMs = count > 0 ? 5 : WaitBudget(q);
+        if (milliseconds != INFINITE)
+            waitMs = std::min<long long>(waitMs, static_cast<long long>(start + milliseconds - now));
+        q.wake.wait_for(lock, std::chrono::milliseconds(std::max<long long>(waitMs, 1)));
     }
 }
 
@@ -824,6 +898,8 @@ BOOL TranslateMessage(const MSG* msg)
         return FALSE;
     if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)
         return (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) ? TRUE : FALSE;
+    if (msg->lParam & TQX_KEY_TRANSLATED)
+        return TRUE; // a display posted the key's characters itself
     BYTE keys[256];
     GetKeyboardState(keys);
     wchar_t ch = CharFromKey(static_cast<UINT>(msg->wParam), keys);

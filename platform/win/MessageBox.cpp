@@ -4,9 +4,12 @@
 // responder the process installed, else from the default button; without a
 // responder the question is logged to stderr so a non-interactive run leaves
 // a trace of what it was asked.
+#include <atomic>
 #include <cstdio>
 
 #include "platform/base/Sync.h"
+#include "platform/win/FontModel.h"
+#include "platform/win/WinControls.h"
 #include "platform/win/Headless.h"
 #include "platform/win/WinInternal.h"
 
@@ -18,13 +21,22 @@ tqx::win::MessageBoxResponder g_responder;
 std::vector<tqx::win::MessageBoxRequest> g_log;
 
 const wchar_t kAnswerProp[] = L"tqx.MessageBoxAnswer";
+const wchar_t kDefaultProp[] = L"tqx.MessageBoxDefault";
+std::atomic<bool> g_interactive{false};
 
 LRESULT BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_COMMAND && HIWORD(wParam) == 0 && LOWORD(wParam) >= IDOK && LOWORD(wParam) <= IDCONTINUE) {
+    if (msg == WM_COMMAND && (HIWORD(wParam) == 0 || HIWORD(wParam) == BN_CLICKED) && LOWORD(wParam) >= IDOK &&
+        LOWORD(wParam) <= IDCONTINUE) {
+        // A shown box takes only the answers it has buttons for (Esc in a
+        // Yes/No box does nothing); a headless one takes what it is told.
+        if (GetWindow(hwnd, GW_CHILD) && !GetDlgItem(hwnd, LOWORD(wParam)))
+            return 0;
         SetPropW(hwnd, kAnswerProp, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(LOWORD(wParam))));
         return 0;
     }
+    if (msg == DM_GETDEFID)
+        return MAKELRESULT(reinterpret_cast<ULONG_PTR>(GetPropW(hwnd, kDefaultProp)), DC_HASDEFID);
     if (msg == WM_CLOSE) {
         // Closing answers IDCANCEL when the box has a Cancel button (IDOK for a lone OK).
         SendMessageW(hwnd, WM_COMMAND, static_cast<WPARAM>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)), 0);
@@ -48,7 +60,90 @@ void RegisterBoxClass()
     done = true;
 }
 
+const wchar_t* ButtonText(int id)
+{
+    switch (id) {
+    case IDOK: return L"OK";
+    case IDCANCEL: return L"Anuluj";
+    case IDABORT: return L"&Przerwij";
+    case IDRETRY: return L"&Ponów próbę";
+    case IDIGNORE: return L"&Ignoruj";
+    case IDYES: return L"&Tak";
+    case IDNO: return L"&Nie";
+    case IDTRYAGAIN: return L"&Spróbuj ponownie";
+    case IDCONTINUE: return L"&Kontynuuj";
+    default: return L"Pomoc";
+    }
+}
+
+// The box as a person sees it: icon, text, a row of buttons centred below,
+// laid out with the dialog font; the default button has the focus.
+void ShowBox(HWND box, const tqx::win::MessageBoxRequest& req)
+{
+    LOGFONTW lf = tqx::win::DefaultDialogLogFont();
+    HFONT font = CreateFontIndirectW(&lf);
+    SetPropW(box, L"tqx.MessageBoxFont", font);
+    HDC dc = GetDC(box);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT text{0, 0, 420, 0};
+    DrawTextW(dc, req.text.c_str(), -1, &text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    ULONG_PTR icon = 0;
+    switch (req.type & MB_ICONMASK) {
+    case MB_ICONHAND: icon = 32513; break;
+    case MB_ICONQUESTION: icon = 32514; break;
+    case MB_ICONEXCLAMATION: icon = 32515; break;
+    case MB_ICONASTERISK: icon = 32516; break;
+    default: break;
+    }
+    const int margin = 12, btnW = 75, btnH = 23, gap = 6, iconSize = 32;
+    int n = static_cast<int>(req.buttons.size());
+    int iconW = icon ? iconSize + margin : 0;
+    int contentW = std::max<int>(iconW + text.right, n * btnW + (n - 1) * gap);
+    int bodyH = std::max<int>(icon ? iconSize : 0, text.bottom);
+    int cw = contentW + 2 * margin, ch = margin + bodyH + 16 + btnH + margin;
+    RECT wr{0, 0, cw, ch};
+    AdjustWindowRectEx(&wr, static_cast<DWORD>(GetWindowLongPtrW(box, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(box, GWL_EXSTYLE)));
+    int w = wr.right - wr.left, h = wr.bottom - wr.top;
+    RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (HWND owner = GetWindow(box, GW_OWNER))
+        GetWindowRect(owner, &area);
+    SetWindowPos(box, nullptr, area.left + (area.right - area.left - w) / 2, area.top + (area.bottom - area.top - h) / 2,
+                 w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    auto child = [&](const wchar_t* cls, const wchar_t* t, DWORD style, int x, int y, int cx, int cy, int id) {
+        HWND c = CreateWindowExW(0, cls, t, WS_CHILD | WS_VISIBLE | style, x, y, cx, cy, box,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        SendMessageW(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        return c;
+    };
+    if (icon) {
+        HWND s = child(L"STATIC", L"", SS_ICON, margin, margin, iconSize, iconSize, -1);
+        SendMessageW(s, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(icon))), 0);
+    }
+    int textTop = margin + (bodyH - text.bottom) / 2;
+    child(L"STATIC", req.text.c_str(), SS_LEFT | SS_NOPREFIX, margin + iconW, textTop, text.right, text.bottom, 0xFFFF);
+    int x = (cw - (n * btnW + (n - 1) * gap)) / 2;
+    HWND focus = nullptr;
+    for (int id : req.buttons) {
+        bool def = id == req.defaultButton;
+        HWND b = child(L"BUTTON", ButtonText(id), WS_TABSTOP | (def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), x,
+                       ch - margin - btnH, btnW, btnH, id);
+        if (def)
+            focus = b;
+        x += btnW + gap;
+    }
+    SetPropW(box, kDefaultProp, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(req.defaultButton)));
+    ShowWindow(box, SW_SHOW);
+    SetActiveWindow(box);
+    if (focus)
+        SetFocus(focus);
+}
+
 } // namespace
+
+void tqx::win::SetInteractiveMessageBoxes(bool on) { g_interactive = on; }
 
 tqx::win::MessageBoxRequest tqx::win::DescribeMessageBox(UINT type)
 {
@@ -126,7 +221,11 @@ int MessageBoxExW(HWND hWnd, LPCWSTR text, LPCWSTR caption, UINT type, WORD)
     bool ownerWasEnabled = owner && IsWindowEnabled(owner);
     if (ownerWasEnabled)
         EnableWindow(owner, FALSE);
-    ShowWindow(box, SW_SHOW);
+    bool shown = g_interactive && !responder;
+    if (shown)
+        ShowBox(box, req);
+    else
+        ShowWindow(box, SW_SHOW);
 
     auto answered = [&] { return GetPropW(box, kAnswerProp) != nullptr; };
     auto onIdle = [&] {
@@ -141,15 +240,22 @@ int MessageBoxExW(HWND hWnd, LPCWSTR text, LPCWSTR caption, UINT type, WORD)
             id = req.defaultButton;
         SetPropW(box, kAnswerProp, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(id)));
     };
-    RunModal(box, answered, onIdle);
+    if (shown)
+        RunModal(box, answered, {}, [&](MSG& m) { return IsDialogMessageW(box, &m) != FALSE; });
+    else
+        RunModal(box, answered, onIdle);
     int answer = static_cast<int>(reinterpret_cast<ULONG_PTR>(GetPropW(box, kAnswerProp)));
     if (!answer)
         answer = req.defaultButton;
     if (ownerWasEnabled && IsWindow(owner))
         EnableWindow(owner, TRUE);
     if (IsWindow(box)) {
+        HFONT font = static_cast<HFONT>(RemovePropW(box, L"tqx.MessageBoxFont"));
         RemovePropW(box, kAnswerProp);
+        RemovePropW(box, kDefaultProp);
         DestroyWindow(box);
+        if (font)
+            DeleteObject(font);
     }
     if (owner && IsWindow(owner))
         SetActiveWindow(owner);

@@ -114,7 +114,9 @@ bool tqx::win::detail::RunModal(HWND hwnd, const std::function<bool()>& done, co
             ok = false;
             break;
         }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        // With nobody to give up on (a display, where a person answers), the
+        // loop sleeps until something comes; otherwise it looks now and then.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, g_idleTimeout == INFINITE ? INFINITE : 20, QS_ALLINPUT);
     }
     {
         Lock lock(UserLock());

@@ -180,7 +180,47 @@ LRESULT ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_PAINT:
-        return PaintClient(hwnd, [](HDC dc, const RECT& rc) { FillRect(dc, &rc, GetSysColorBrush(COLOR_SCROLLBAR)); });
+        return PaintClient(hwnd, [hwnd](HDC dc, const RECT& rc) {
+            // Arrows at both ends, the track, and the thumb where the position is.
+            bool vert = (Style(hwnd) & SBS_VERT) != 0;
+            int length = vert ? rc.bottom - rc.top : rc.right - rc.left;
+            int arrow = std::max(1, std::min(GetSystemMetrics(vert ? SM_CYVSCROLL : SM_CXHSCROLL), length / 2));
+            SCROLLINFO si{sizeof si, SIF_ALL};
+            SendMessageW(hwnd, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(&si));
+            bool enabled = IsWindowEnabled(hwnd) && si.nMax > si.nMin;
+            UINT inactive = enabled ? 0 : DFCS_INACTIVE;
+            RECT a = rc, b = rc, track = rc;
+            if (vert) {
+                a.bottom = a.top + arrow;
+                b.top = b.bottom - arrow;
+                track.top = a.bottom;
+                track.bottom = b.top;
+            } else {
+                a.right = a.left + arrow;
+                b.left = b.right - arrow;
+                track.left = a.right;
+                track.right = b.left;
+            }
+            DrawFrameControl(dc, &a, DFC_SCROLL, (vert ? DFCS_SCROLLUP : DFCS_SCROLLLEFT) | inactive);
+            DrawFrameControl(dc, &b, DFC_SCROLL, (vert ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT) | inactive);
+            FillRect(dc, &track, GetSysColorBrush(COLOR_SCROLLBAR));
+            int room = vert ? track.bottom - track.top : track.right - track.left;
+            int range = si.nMax - si.nMin + 1;
+            int thumb = si.nPage ? std::max(8, static_cast<int>(static_cast<long long>(room) * si.nPage / range)) : arrow;
+            if (!enabled || thumb >= room)
+                return;
+            int span = range - static_cast<int>(std::max<UINT>(si.nPage, 1));
+            int at = span > 0 ? static_cast<int>(static_cast<long long>(room - thumb) * (si.nPos - si.nMin) / span) : 0;
+            RECT t = track;
+            if (vert) {
+                t.top += std::clamp(at, 0, room - thumb);
+                t.bottom = t.top + thumb;
+            } else {
+                t.left += std::clamp(at, 0, room - thumb);
+                t.right = t.left + thumb;
+            }
+            DrawEdge(dc, &t, EDGE_RAISED, BF_RECT | BF_MIDDLE);
+        });
     default:
         break;
     }

@@ -205,7 +205,8 @@ LRESULT StatusProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         return PaintClient(hwnd, [&](HDC dc, const RECT& rc) {
             FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
-            HGDIOBJ old = s->font ? SelectObject(dc, s->font) : nullptr;
+            // Without a font of its own a status bar writes in the GUI font, as on Windows.
+            HGDIOBJ old = SelectObject(dc, s->font ? static_cast<HGDIOBJ>(s->font) : GetStockObject(DEFAULT_GUI_FONT));
             SetBkMode(dc, TRANSPARENT);
             size_t n = s->simple ? 1 : s->parts.size();
             for (size_t i = 0; i < n; ++i) {

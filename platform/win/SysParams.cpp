@@ -255,7 +255,7 @@ struct IconData {
     ULONG_PTR id = 0;       // standard id, or 0
     LONG width = 32;
     LONG height = 32;
-    std::vector<BYTE> png;  // the picture's bytes when it came from a resource
+    std::shared_ptr<const tqx::win::Picture> picture; // the picture when it came from a resource
 };
 
 struct IconTable {
@@ -312,7 +312,11 @@ HICON FromResource(HINSTANCE hInstance, LPCWSTR name, bool cursor, UINT type)
     d.cursor = cursor;
     d.width = info.width;
     d.height = info.height;
-    d.png = std::move(info.bytes);
+    auto pic = std::make_shared<tqx::win::Picture>();
+    pic->width = info.width;
+    pic->height = info.height;
+    pic->png = std::move(info.bytes);
+    d.picture = std::move(pic);
     Lock lock(UserLock());
     return AddIcon(std::move(d));
 }
@@ -477,7 +481,36 @@ HBITMAP LoadBitmapW(HINSTANCE hInstance, LPCWSTR name)
     bmi.bmiHeader.biHeight = -info.height;
     bmi.bmiHeader.biPlanes = 1;
     bmi.bmiHeader.biBitCount = 32;
-    return CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, nullptr, nullptr, 0);
+    HBITMAP h = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, nullptr, nullptr, 0);
+    if (auto o = GdiFind(h)) {
+        auto pic = std::make_shared<tqx::win::Picture>();
+        pic->width = info.width;
+        pic->height = info.height;
+        pic->png = std::move(info.bytes);
+        o->picture = std::move(pic);
+    }
+    return h;
+}
+
+std::shared_ptr<const tqx::win::Picture> tqx::win::detail::IconPictureOf(HICON icon)
+{
+    Lock lock(UserLock());
+    auto it = Icons().icons.find(reinterpret_cast<ULONG_PTR>(icon));
+    return it == Icons().icons.end() ? nullptr : it->second.picture;
+}
+
+bool tqx::win::GetIconPicture(HICON icon, IconPicture* out)
+{
+    Lock lock(UserLock());
+    auto it = Icons().icons.find(reinterpret_cast<ULONG_PTR>(icon));
+    if (it == Icons().icons.end() || !out)
+        return false;
+    out->cursor = it->second.cursor;
+    out->standardId = it->second.id;
+    out->width = it->second.width;
+    out->height = it->second.height;
+    out->picture = it->second.picture;
+    return true;
 }
 
 HANDLE LoadImageW(HINSTANCE hInstance, LPCWSTR name, UINT type, int cx, int cy, UINT flags)

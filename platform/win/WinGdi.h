@@ -748,6 +748,40 @@ PLATFORM_API BOOL StrokeAndFillPath(HDC hdc);
 PLATFORM_API BOOL SelectClipPath(HDC hdc, int mode);
 PLATFORM_API HRGN PathToRegion(HDC hdc);
 
+// Printing: a printer DC's pages go to a PDF file (DOCINFO's lpszOutput, else
+// a file in $TQX_PRINT_DIR or the temporary folder) and, without an output
+// file and when a print queue of that name (or a default one) exists, to the
+// queue through lp. Implemented by the renderer (platform/render).
+struct DOCINFOW {
+    int cbSize;
+    LPCWSTR lpszDocName;
+    LPCWSTR lpszOutput;
+    LPCWSTR lpszDatatype;
+    DWORD fwType;
+};
+struct DOCINFOA {
+    int cbSize;
+    LPCSTR lpszDocName;
+    LPCSTR lpszOutput;
+    LPCSTR lpszDatatype;
+    DWORD fwType;
+};
+using DOCINFO = DOCINFOW;
+using LPDOCINFO = DOCINFOW*;
+typedef BOOL (*ABORTPROC)(HDC hdc, int error);
+#define SP_ERROR (-1)
+#define SP_APPABORT (-2)
+#define SP_USERABORT (-3)
+#define SP_OUTOFDISK (-4)
+PLATFORM_API int StartDocW(HDC hdc, const DOCINFOW* info);
+PLATFORM_API int StartDocA(HDC hdc, const DOCINFOA* info);
+PLATFORM_API int StartPage(HDC hdc);
+PLATFORM_API int EndPage(HDC hdc);
+PLATFORM_API int EndDoc(HDC hdc);
+PLATFORM_API int AbortDoc(HDC hdc);
+PLATFORM_API int SetAbortProc(HDC hdc, ABORTPROC proc);
+inline int StartDoc(HDC hdc, const DOCINFOW* info) { return StartDocW(hdc, info); }
+
 // Text
 PLATFORM_API BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR text, int count);
 PLATFORM_API BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int count);

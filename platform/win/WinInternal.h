@@ -262,4 +262,8 @@ void ActivateOther(HWND hwnd);
 bool RunModal(HWND hwnd, const std::function<bool()>& done, const std::function<void()>& onIdle,
               const std::function<bool(MSG&)>& preTranslate = {});
 
+// Lets a display bring the desktop's clipboard text in (Clipboard.cpp calls it
+// when the clipboard is opened).
+void DisplayImportClipboard();
+
 } // namespace tqx::win::detail

@@ -100,12 +100,12 @@ TEST_F(GdiTest, TextMetricsComeFromTheFontModel)
         LONG extent;
     };
     const Case cases[] = {
-        {-11, FW_NORMAL, L"MS Shell Dlg", 13, 11, 5, L"Faktura", 34},
-        {-11, FW_BOLD, L"Tahoma", 13, 11, 6, L"Faktura", 41},
-        {-13, FW_NORMAL, L"MS Shell Dlg", 15, 13, 6, L"Faktura", 41},
-        {16, FW_NORMAL, L"Arial", 16, 14, 6, L"ABC", 24},
-        {-11, FW_NORMAL, L"Courier New", 13, 11, 7, L"iiWW", 28},
-        {-11, FW_NORMAL, L"MS Shell Dlg", 13, 11, 5, L"Łódź", 21},
+        {-11, FW_NORMAL, L"MS Shell Dlg", 13, 10, 5, L"Faktura", 38},
+        {-11, FW_BOLD, L"Tahoma", 13, 10, 6, L"Faktura", 40},
+        {-13, FW_NORMAL, L"MS Shell Dlg", 15, 12, 6, L"Faktura", 45},
+        {16, FW_NORMAL, L"Arial", 16, 12, 6, L"ABC", 28},
+        {-11, FW_NORMAL, L"Courier New", 13, 10, 7, L"iiWW", 28},
+        {-11, FW_NORMAL, L"MS Shell Dlg", 13, 10, 5, L"Łódź", 24},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.height << " " << c.weight);
@@ -170,14 +170,14 @@ TEST_F(GdiTest, DrawTextLaysOutLinesAsWindowsDoes)
         LONG firstX, firstY;        // where the first line goes
     };
     const Case cases[] = {
-        {L"Kwota", DT_SINGLELINE, {0, 0, 100, 20}, {0, 0, 29, 13}, L"Kwota", 0, 0},
-        {L"Kwota", DT_SINGLELINE | DT_CENTER | DT_VCENTER, {0, 0, 100, 21}, {0, 0, 29, 13}, L"Kwota", 35, 4},
-        {L"Kwota", DT_SINGLELINE | DT_RIGHT | DT_BOTTOM, {0, 0, 100, 20}, {0, 0, 29, 13}, L"Kwota", 71, 7},
-        {L"&Plik", DT_SINGLELINE, {0, 0, 100, 20}, {0, 0, 15, 13}, L"Plik", 0, 0},
-        {L"&Plik", DT_SINGLELINE | DT_NOPREFIX, {0, 0, 100, 20}, {0, 0, 22, 13}, L"&Plik", 0, 0},
-        {L"ala ma kota", DT_WORDBREAK, {0, 0, 40, 100}, {0, 0, 28, 26}, L"ala ma\nkota", 0, 0},
+        {L"Kwota", DT_SINGLELINE, {0, 0, 100, 20}, {0, 0, 30, 13}, L"Kwota", 0, 0},
+        {L"Kwota", DT_SINGLELINE | DT_CENTER | DT_VCENTER, {0, 0, 100, 21}, {0, 0, 30, 13}, L"Kwota", 35, 4},
+        {L"Kwota", DT_SINGLELINE | DT_RIGHT | DT_BOTTOM, {0, 0, 100, 20}, {0, 0, 30, 13}, L"Kwota", 70, 7},
+        {L"&Plik", DT_SINGLELINE, {0, 0, 100, 20}, {0, 0, 17, 13}, L"Plik", 0, 0},
+        {L"&Plik", DT_SINGLELINE | DT_NOPREFIX, {0, 0, 100, 20}, {0, 0, 24, 13}, L"&Plik", 0, 0},
+        {L"ala ma kota", DT_WORDBREAK, {0, 0, 40, 100}, {0, 0, 32, 26}, L"ala ma\nkota", 0, 0},
         {L"one\ntwo", 0, {0, 0, 100, 100}, {0, 0, 18, 26}, L"one\ntwo", 0, 0},
-        {L"Kontrahent krajowy", DT_SINGLELINE | DT_END_ELLIPSIS, {0, 0, 50, 20}, {0, 0, 91, 13}, L"Kontrah...", 0, 0},
+        {L"Kontrahent krajowy", DT_SINGLELINE | DT_END_ELLIPSIS, {0, 0, 50, 20}, {0, 0, 94, 13}, L"Kontrah...", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << std::string(c.text, c.text + wcslen(c.text)) << " " << c.format);
