@@ -93,9 +93,8 @@ private:
     HRESULT CheckOpen();
     // The code page of the charset (1200 for "unicode").
     UINT CodePage() const;
-    // Open, and of the type and the access the call needs.
-    HRESULT CheckReadable(ADODB::StreamTypeEnum type);
-    HRESULT CheckWritable(ADODB::StreamTypeEnum type);
+    // Open, of the type the call needs, and not for the other access only.
+    HRESULT CheckUse(ADODB::StreamTypeEnum type, bool writing);
     // The text from the position on (the byte order mark skipped), and how
     // many bytes the mark took.
     std::wstring TextFromPosition(size_t& skipped) const;

@@ -113,22 +113,14 @@ UINT CStream::CodePage() const
     return CodePageOfCharset(m_charset);
 }
 
-HRESULT CStream::CheckReadable(StreamTypeEnum type)
+HRESULT CStream::CheckUse(StreamTypeEnum type, bool writing)
 {
     HRESULT hr = CheckOpen();
     if (FAILED(hr))
         return hr;
-    if (m_type != type || (m_mode & adModeReadWrite) == adModeWrite)
-        return Error(adErrIllegalOperation);
-    return S_OK;
-}
-
-HRESULT CStream::CheckWritable(StreamTypeEnum type)
-{
-    HRESULT hr = CheckOpen();
-    if (FAILED(hr))
-        return hr;
-    if (m_type != type || (m_mode & adModeReadWrite) == adModeRead)
+    // A stream opened for the other access only refuses this one.
+    const LONG access = m_mode & adModeReadWrite;
+    if (m_type != type || access == (writing ? adModeRead : adModeWrite))
         return Error(adErrIllegalOperation);
     return S_OK;
 }
@@ -304,7 +296,7 @@ HRESULT CStream::raw_Read(LONG NumBytes, VARIANT* pval)
     if (!pval)
         return E_POINTER;
     VariantInit(pval);
-    HRESULT hr = CheckReadable(adTypeBinary);
+    HRESULT hr = CheckUse(adTypeBinary, false);
     if (FAILED(hr))
         return hr;
     if (NumBytes < 0 && NumBytes != adReadAll)
@@ -357,7 +349,7 @@ HRESULT CStream::raw_Close()
 
 HRESULT CStream::raw_SkipLine()
 {
-    HRESULT hr = CheckReadable(adTypeText);
+    HRESULT hr = CheckUse(adTypeText, false);
     if (FAILED(hr))
         return hr;
     size_t skipped = 0;
@@ -370,7 +362,7 @@ HRESULT CStream::raw_SkipLine()
 
 HRESULT CStream::raw_Write(VARIANT Buffer)
 {
-    HRESULT hr = CheckWritable(adTypeBinary);
+    HRESULT hr = CheckUse(adTypeBinary, true);
     if (FAILED(hr))
         return hr;
     const VARIANT& d = Deref(Buffer);
@@ -395,7 +387,7 @@ HRESULT CStream::raw_Write(VARIANT Buffer)
 
 HRESULT CStream::raw_SetEOS()
 {
-    HRESULT hr = CheckWritable(m_type);
+    HRESULT hr = CheckUse(m_type, true);
     if (FAILED(hr))
         return hr;
     m_bytes.resize(m_position);
@@ -433,7 +425,7 @@ HRESULT CStream::raw_ReadText(LONG NumChars, BSTR* pbstr)
     if (!pbstr)
         return E_POINTER;
     *pbstr = nullptr;
-    HRESULT hr = CheckReadable(adTypeText);
+    HRESULT hr = CheckUse(adTypeText, false);
     if (FAILED(hr))
         return hr;
     if (NumChars < 0 && NumChars != adReadAll && NumChars != adReadLine)
@@ -459,7 +451,7 @@ HRESULT CStream::raw_ReadText(LONG NumChars, BSTR* pbstr)
 
 HRESULT CStream::raw_WriteText(BSTR Data, StreamWriteEnum Options)
 {
-    HRESULT hr = CheckWritable(adTypeText);
+    HRESULT hr = CheckUse(adTypeText, true);
     if (FAILED(hr))
         return hr;
     const UINT cp = CodePage();

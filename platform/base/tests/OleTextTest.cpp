@@ -29,6 +29,22 @@ protected:
         EXPECT_TRUE(tqx::OleDateFromParts(y, m, d, h, mi, s, &v)) << y << "-" << m << "-" << d;
         return v;
     }
+
+    // A text that reads as the date of its parts.
+    struct DateCase {
+        const wchar_t* text;
+        LCID lcid;
+        int y, m, d, h, mi, s;
+    };
+    template <size_t N>
+    static void ExpectDates(const DateCase (&cases)[N])
+    {
+        for (const DateCase& c : cases) {
+            DATE v = -1;
+            ASSERT_EQ(S_OK, OleTextToDate(c.text, c.lcid, 0, &v)) << c.text;
+            EXPECT_DOUBLE_EQ(Date(c.y, c.m, c.d, c.h, c.mi, c.s), v) << c.text;
+        }
+    }
 };
 
 struct NumberCase {
@@ -140,11 +156,7 @@ TEST_F(OleTextTest, TextToWholeNumberRoundsTiesToEvenAndChecksRange)
 
 TEST_F(OleTextTest, TextToDate)
 {
-    const struct {
-        const wchar_t* text;
-        LCID lcid;
-        int y, m, d, h, mi, s;
-    } good[] = {
+    const DateCase good[] = {
         {L"17.12.2026", kPl, 2026, 12, 17, 0, 0, 0},
         {L"  17.12.2026  ", kPl, 2026, 12, 17, 0, 0, 0},
         {L"17-12-2026", kPl, 2026, 12, 17, 0, 0, 0},
@@ -173,11 +185,7 @@ TEST_F(OleTextTest, TextToDate)
         {L"12/17/2026", kUs, 2026, 12, 17, 0, 0, 0},
         {L"December 17, 2026 1:45 PM", kUs, 2026, 12, 17, 13, 45, 0},
     };
-    for (const auto& c : good) {
-        DATE v = -1;
-        ASSERT_EQ(S_OK, OleTextToDate(c.text, c.lcid, 0, &v)) << c.text;
-        EXPECT_DOUBLE_EQ(Date(c.y, c.m, c.d, c.h, c.mi, c.s), v) << c.text;
-    }
+    ExpectDates(good);
     const wchar_t* bad[] = {
         L"", L"   ", L"abc", L"31.02.2026", L"29.02.2023", L"17.13.2026", L"0.12.2026", L"45000", L"25:00",
         L"17.12.2026 12:60", L"17.12.2026 12:30:61", L"1.1.99999", L"17.12.2026 xyz", L"-17.12.2026",
@@ -207,11 +215,7 @@ TEST_F(OleTextTest, TextToDateFlagsKeepOnePart)
 TEST_F(OleTextTest, TextToDateFollowsTheLocaleRules)
 {
     constexpr LCID kDe = 0x0407, kEs = 0x0C0A;
-    const struct {
-        const wchar_t* text;
-        LCID lcid;
-        int y, m, d, h, mi, s;
-    } good[] = {
+    const DateCase good[] = {
         // Times: a colon, and in US English a full stop, join hours, minutes and seconds.
         {L"1 am", kUs, 1899, 12, 30, 1, 0, 0},
         {L"0.1", kUs, 1899, 12, 30, 0, 1, 0},
@@ -269,11 +273,7 @@ TEST_F(OleTextTest, TextToDateFollowsTheLocaleRules)
         {L"02.01.1970", LOCALE_USER_DEFAULT, 1970, 1, 2, 0, 0, 0},
         {L"13.1.1970", kPl, 1970, 1, 13, 0, 0, 0},
     };
-    for (const auto& c : good) {
-        DATE v = -1;
-        ASSERT_EQ(S_OK, OleTextToDate(c.text, c.lcid, 0, &v)) << c.text;
-        EXPECT_DOUBLE_EQ(Date(c.y, c.m, c.d, c.h, c.mi, c.s), v) << c.text;
-    }
+    ExpectDates(good);
     const struct {
         const wchar_t* text;
         LCID lcid;
