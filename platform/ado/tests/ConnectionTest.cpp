@@ -163,8 +163,9 @@ TEST(AdoConnection, UnsetTextsReadNullAndProviderTakesNoNull)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.put)
+        if (c.put) {
             ASSERT_EQ(S_OK, c.put());
+        }
         ASSERT_EQ(S_OK, c.get(&text));
         if (!c.expected) {
             EXPECT_EQ(nullptr, text);
