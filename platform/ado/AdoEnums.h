@@ -263,6 +263,7 @@ enum ConnectModeEnum {
     adModeShareDenyWrite = 8,
     adModeShareExclusive = 0xc,
     adModeShareDenyNone = 0x10,
+    adModeRecursive = 0x400000,
 };
 
 enum CursorOptionEnum {

@@ -120,12 +120,18 @@ HRESULT CCommand::put_ActiveConnection(VARIANT vConn)
 
 HRESULT CCommand::get_CommandText(BSTR* pbstr)
 {
+    // Never set, or set to NULL: a NULL BSTR, as ADO gives it.
+    if (pbstr && m_text.empty() && !m_textGiven) {
+        *pbstr = nullptr;
+        return S_OK;
+    }
     return OutText(pbstr, m_text);
 }
 
 HRESULT CCommand::put_CommandText(BSTR bstr)
 {
-    m_text = bstr ? bstr : L"";
+    m_text.assign(bstr ? bstr : L"", bstr ? SysStringLen(bstr) : 0);
+    m_textGiven = bstr != nullptr;
     return S_OK;
 }
 

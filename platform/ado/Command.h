@@ -71,6 +71,7 @@ public:
 private:
     CConnection* m_connection = nullptr;  // AddRef'd
     std::wstring m_text;
+    bool m_textGiven = false;  // set to a text (not NULL) since created
     std::wstring m_name;
     ADODB::CommandTypeEnum m_type = ADODB::adCmdUnknown;
     LONG m_timeout = 30;

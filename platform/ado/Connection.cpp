@@ -148,8 +148,13 @@ HRESULT CConnection::get_ConnectionString(BSTR* pbstr)
     std::wstring text = m_cs.Text();
     if (!m_cs.Has(L"Provider") && !text.empty())
         text = L"Provider=" + m_provider + L";" + text;
+    // Never set, or set to NULL: a NULL BSTR, as ADO gives it.
+    if (text.empty() && !m_connectionStringGiven) {
+        *pbstr = nullptr;
+        return S_OK;
+    }
     *pbstr = SysAllocString(text.c_str());
-    return S_OK;
+    return *pbstr ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT CConnection::put_ConnectionString(BSTR bstr)
@@ -161,6 +166,7 @@ HRESULT CConnection::put_ConnectionString(BSTR bstr)
     if (!cs.Parse(bstr ? bstr : L"", error))
         return ProviderError(m_errors, {ProviderRecord(kDbBadInitString, 0, L"", error)}, __uuidof(_Connection));
     m_cs = std::move(cs);
+    m_connectionStringGiven = bstr != nullptr;
     if (m_cs.Has(L"Provider"))
         m_provider = m_cs.Provider();
     return S_OK;
@@ -569,7 +575,9 @@ HRESULT CConnection::put_Provider(BSTR Provider)
 {
     if (IsOpen())
         return AdoError(adErrObjectOpen, kSource, __uuidof(_Connection));
-    m_provider = Provider ? Provider : L"";
+    if (!Provider)
+        return AdoError(adErrInvalidArgument, kSource, __uuidof(_Connection));
+    m_provider = Provider;
     return S_OK;
 }
 

@@ -102,6 +102,7 @@ private:
     HRESULT EndTransaction(bool commit);
 
     ConnectionString m_cs;
+    bool m_connectionStringGiven = false;  // set to a text (not NULL) since created
     std::wstring m_provider = L"SQLOLEDB.1";
     std::wstring m_database;
     LONG m_commandTimeout = 30;

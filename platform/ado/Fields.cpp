@@ -33,9 +33,10 @@ HRESULT CField::CheckOpen()
 
 HRESULT CField::CheckDescribed()
 {
-    if (m_state && m_state->defining)
+    if (m_state && (m_state->defining || m_state->open))
         return S_OK;
-    return CheckOpen();
+    // The recordset was closed: this Field belongs to no Fields any more.
+    return AdoError(adErrObjectNotSet, kFieldSource, __uuidof(Field));
 }
 
 HRESULT CField::CheckCurrent()
@@ -66,10 +67,13 @@ HRESULT CField::get_Properties(Properties** ppvObject)
     hr = CProperties::Create(&props);
     if (FAILED(hr))
         return hr;
+    // A column from the server tells where it comes from; a fabricated one has nothing to tell.
     const Column& c = m_state->rows->ColumnAt(m_column);
-    props->Set(L"BASETABLENAME", c.baseTable.c_str());
-    props->Set(L"BASECOLUMNNAME", c.baseColumn.c_str());
-    props->Set(L"KEYCOLUMN", static_cast<LONG>((c.attributes & adFldKeyColumn) != 0));
+    if (!c.fabricated) {
+        props->Set(L"BASETABLENAME", c.baseTable.c_str());
+        props->Set(L"BASECOLUMNNAME", c.baseColumn.c_str());
+        props->Set(L"KEYCOLUMN", static_cast<LONG>((c.attributes & adFldKeyColumn) != 0));
+    }
     *ppvObject = props;
     return S_OK;
 }
@@ -92,7 +96,8 @@ HRESULT CField::get_Attributes(LONG* pl)
     HRESULT hr = CheckDescribed();
     if (FAILED(hr))
         return hr;
-    *pl = m_state->rows->ColumnAt(m_column).attributes;
+    const Column& c = m_state->rows->ColumnAt(m_column);
+    *pl = m_state->defining ? c.declaredAttributes : c.attributes;
     return S_OK;
 }
 
@@ -159,7 +164,8 @@ HRESULT CField::get_Precision(BYTE* pbPrecision)
     HRESULT hr = CheckDescribed();
     if (FAILED(hr))
         return hr;
-    *pbPrecision = m_state->rows->ColumnAt(m_column).type.precision;
+    const Column& c = m_state->rows->ColumnAt(m_column);
+    *pbPrecision = m_state->defining ? c.declaredPrecision : c.type.precision;
     return S_OK;
 }
 
@@ -170,7 +176,8 @@ HRESULT CField::get_NumericScale(BYTE* pbNumericScale)
     HRESULT hr = CheckDescribed();
     if (FAILED(hr))
         return hr;
-    *pbNumericScale = m_state->rows->ColumnAt(m_column).type.scale;
+    const Column& c = m_state->rows->ColumnAt(m_column);
+    *pbNumericScale = m_state->defining ? c.declaredScale : c.type.scale;
     return S_OK;
 }
 
@@ -421,6 +428,7 @@ HRESULT CField::put_Precision(BYTE bPrecision)
 {
     return Redefine([&](Column& c) {
         c.type.precision = bPrecision;
+        c.declaredPrecision = bPrecision;
         return S_OK;
     });
 }
@@ -428,6 +436,7 @@ HRESULT CField::put_NumericScale(BYTE bScale)
 {
     return Redefine([&](Column& c) {
         c.type.scale = bScale;
+        c.declaredScale = bScale;
         c.roundToScale = c.type.vt == VT_DECIMAL;
         return S_OK;
     });
@@ -458,6 +467,7 @@ HRESULT CField::put_Attributes(LONG lAttributes)
 {
     return Redefine([&](Column& c) {
         c.attributes = FabricatedAttributes(lAttributes, c.type);
+        c.declaredAttributes = lAttributes == adFldUnspecified ? 0 : lAttributes;
         return S_OK;
     });
 }
@@ -585,6 +595,8 @@ HRESULT CFields::raw_Append(BSTR Name, DataTypeEnum Type, ADO_LONGPTR DefinedSiz
         return AdoError(adErrInvalidArgument, kFieldsSource, __uuidof(Fields));
     c.sqlType = tsql::SqlType::Unknown;
     c.attributes = FabricatedAttributes(Attrib, c.type);
+    c.fabricated = true;
+    c.declaredAttributes = Attrib == adFldUnspecified ? 0 : Attrib;
     if (!m_state || !m_state->defining) {
         auto state = std::make_shared<RecordsetState>();
         state->open = false;

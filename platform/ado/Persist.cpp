@@ -630,6 +630,7 @@ bool ReadRow(const xmlNode* z, RowSet& out, const std::vector<ReadColumn>& cols,
     const size_t row = out.AppendRow();
     if (!ReadValues(z, out, row, cols, false, error))
         return false;
+    out.NullUnset(row);  // a value the file leaves out is NULL
     if (kind != RowKind::Inserted) {
         // The values become the row's originals; an added row has none.
         out.Commit(row);

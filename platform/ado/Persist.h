@@ -69,13 +69,18 @@ public:
     HRESULT put_Position(ADODB::ADO_LONGPTR Position) override;
     HRESULT get_Type(ADODB::StreamTypeEnum* ptype) override;
     HRESULT put_Type(ADODB::StreamTypeEnum Type) override;
+    HRESULT get_LineSeparator(ADODB::LineSeparatorEnum* pLS) override;
+    HRESULT put_LineSeparator(ADODB::LineSeparatorEnum LineSeparator) override;
     HRESULT get_State(LONG* pState) override;
+    HRESULT get_Mode(ADODB::ConnectModeEnum* pMode) override;
+    HRESULT put_Mode(ADODB::ConnectModeEnum Mode) override;
     HRESULT get_Charset(BSTR* pbstrCharset) override;
     HRESULT put_Charset(BSTR Charset) override;
     HRESULT raw_Read(LONG NumBytes, VARIANT* pval) override;
     HRESULT raw_Open(VARIANT Source, LONG Mode, ADODB::StreamOpenOptionsEnum Options, BSTR UserName,
                      BSTR Password) override;
     HRESULT raw_Close() override;
+    HRESULT raw_SkipLine() override;
     HRESULT raw_Write(VARIANT Buffer) override;
     HRESULT raw_SetEOS() override;
     HRESULT raw_SaveToFile(BSTR FileName, ADODB::SaveOptionsEnum Options) override;
@@ -88,12 +93,22 @@ private:
     HRESULT CheckOpen();
     // The code page of the charset (1200 for "unicode").
     UINT CodePage() const;
+    // Open, of the type the call needs, and not for the other access only.
+    HRESULT CheckUse(ADODB::StreamTypeEnum type, bool writing);
+    // The text from the position on (the byte order mark skipped), and how
+    // many bytes the mark took.
+    std::wstring TextFromPosition(size_t& skipped) const;
+    // Moves the position past the first `chars` characters of that text.
+    void Consume(const std::wstring& text, size_t chars, size_t skipped);
+    std::wstring Separator() const;
 
     bool m_open = false;
     std::string m_bytes;
     size_t m_position = 0;
     ADODB::StreamTypeEnum m_type = ADODB::adTypeText;
     std::wstring m_charset = L"Unicode";
+    ADODB::LineSeparatorEnum m_separator = ADODB::adCRLF;
+    ADODB::ConnectModeEnum m_mode = ADODB::adModeUnknown;
 };
 
 } // namespace tqx::ado

@@ -190,6 +190,7 @@ private:
     LONG m_pageSize = 10;
     std::shared_ptr<RecordsetState> m_state;
     bool m_fabricated = false;  // opened from Fields.Append, no connection
+    std::wstring m_closedFilter;  // a Filter criterion set while closed, for Open
     std::unique_ptr<ResultCollector> m_pending;
     CFields* m_fields = nullptr;
     CProperties* m_properties = nullptr;

@@ -29,6 +29,19 @@ HRESULT CantFetchBackwards(CConnection* connection)
 
 HRESULT CRecordset::Attach(std::shared_ptr<RecordsetState> state, bool keepFields)
 {
+    if (!m_closedFilter.empty()) {
+        // The criterion set while closed applies from the first record on; one
+        // that does not fit the fields fails the Open, which leaves the
+        // recordset closed and the criterion kept for the program to mend.
+        auto expression = std::make_shared<FilterExpression>();
+        ErrorValueEnum error = adErrInvalidArgument;
+        if (!FilterExpression::Parse(m_closedFilter, *state->rows, false, *expression, error))
+            return Error(error);
+        state->filterKind = RecordsetState::FilterKind::Criteria;
+        state->filterText = std::move(m_closedFilter);
+        state->filter = std::move(expression);
+        m_closedFilter.clear();
+    }
     state->open = true;
     state->defining = false;
     state->putValue = [this](size_t column, const VARIANT& value) { return PutFieldValue(column, value); };
@@ -374,7 +387,10 @@ HRESULT CRecordset::get_Filter(VARIANT* Criteria)
     VariantInit(Criteria);
     using Kind = RecordsetState::FilterKind;
     const Kind kind = m_state ? m_state->filterKind : Kind::None;
-    if (kind == Kind::Criteria) {
+    if (!IsOpen() && !m_closedFilter.empty()) {
+        Criteria->vt = VT_BSTR;
+        Criteria->bstrVal = SysAllocStringLen(m_closedFilter.data(), static_cast<UINT>(m_closedFilter.size()));
+    } else if (kind == Kind::Criteria) {
         Criteria->vt = VT_BSTR;
         Criteria->bstrVal = SysAllocStringLen(m_state->filterText.data(), static_cast<UINT>(m_state->filterText.size()));
     } else if (kind == Kind::Bookmarks) {
@@ -416,10 +432,22 @@ HRESULT CRecordset::put_Filter(VARIANT Criteria)
     const VARIANT& d = Deref(Criteria);
     std::wstring text;
     const bool isText = TextOf(Criteria, text);
-    const bool clearing = (isText && text.empty()) || IsMissing(Criteria) ||
-                          ((d.vt == VT_I4 || d.vt == VT_I2) && (d.vt == VT_I4 ? d.lVal : d.iVal) == adFilterNone);
-    if (!IsOpen())
-        return clearing ? S_OK : Error(adErrObjectClosed);
+    LONGLONG number = 0;
+    const bool isNumber = IntegerOf(Criteria, number);
+    // Nothing (VT_EMPTY, a missing argument) is no criterion: refused, as ADO does.
+    if (!isText && !isNumber && !(d.vt & VT_ARRAY))
+        return Error(adErrInvalidArgument);
+    const bool clearing = (isText && text.empty()) || (isNumber && number == adFilterNone);
+    if (!IsOpen()) {
+        // A closed recordset keeps a text criterion for its Open.
+        if (clearing)
+            m_closedFilter.clear();
+        else if (isText)
+            m_closedFilter = text;
+        else
+            return Error(adErrObjectClosed);
+        return S_OK;
+    }
     HRESULT hr = CheckCursor();
     if (FAILED(hr))
         return hr;
@@ -432,16 +460,12 @@ HRESULT CRecordset::put_Filter(VARIANT Criteria)
     } else if (isText) {
         if (FAILED(hr = SetFilterCriteria(text)))
             return hr;
-    } else if (d.vt == VT_I4 || d.vt == VT_I2 || d.vt == VT_UI1 || d.vt == VT_I8) {
-        VARIANT n;
-        VariantInit(&n);
-        VariantChangeType(&n, &d, 0, VT_I4);
-        const LONG group = n.lVal;
-        if (group != adFilterPendingRecords && group != adFilterAffectedRecords && group != adFilterFetchedRecords &&
-            group != adFilterConflictingRecords)
+    } else if (isNumber) {
+        if (number != adFilterPendingRecords && number != adFilterAffectedRecords &&
+            number != adFilterFetchedRecords && number != adFilterConflictingRecords)
             return Error(adErrInvalidArgument);
         m_state->filterKind = Kind::Group;
-        m_state->filterGroup = group;
+        m_state->filterGroup = static_cast<LONG>(number);
     } else if ((d.vt & VT_ARRAY) && d.parray) {
         // An array of bookmarks: exactly those records.
         std::vector<uint32_t> ids;

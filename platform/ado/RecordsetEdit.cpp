@@ -248,6 +248,7 @@ HRESULT CRecordset::raw_Update(VARIANT FieldsArg, VARIANT ValuesArg)
     if (s.editMode == adEditNone)
         return S_OK;
     const size_t row = static_cast<size_t>(s.editRow);
+    s.rows->NullUnset(row);
     const uint32_t status = s.rows->RowAt(row).status;
     if (!BatchMode() && m_connection) {
         // Immediate mode: the row goes to the server now. When that fails
@@ -395,6 +396,11 @@ HRESULT CRecordset::raw_Delete(AffectEnum AffectRecords)
     return S_OK;
 }
 
+// EditMode describes the current record, so there must be one (a record
+// being added or just deleted counts). In batch mode without a connection
+// Update leaves the record pending and its mode as it was: a record added
+// and not yet sent stays adEditAdd, a changed one adEditInProgress, as ADO
+// reports them.
 HRESULT CRecordset::get_EditMode(EditModeEnum* pl)
 {
     if (!pl)
@@ -402,7 +408,25 @@ HRESULT CRecordset::get_EditMode(EditModeEnum* pl)
     HRESULT hr = CheckOpen();
     if (FAILED(hr))
         return hr;
-    *pl = m_state->onDeleted ? adEditDelete : m_state->editMode;
+    const RecordsetState& s = *m_state;
+    if (s.onDeleted) {
+        *pl = adEditDelete;
+        return S_OK;
+    }
+    if (s.editMode != adEditNone) {
+        *pl = s.editMode;
+        return S_OK;
+    }
+    if (!s.HasCurrent())
+        return Error(adErrNoCurrentRecord);
+    *pl = adEditNone;
+    if (BatchMode() && !m_connection) {
+        const uint32_t status = s.rows->RowAt(s.Current()).status;
+        if (status & adRecNew)
+            *pl = adEditAdd;
+        else if (status & adRecModified)
+            *pl = adEditInProgress;
+    }
     return S_OK;
 }
 

@@ -169,10 +169,11 @@ HRESULT RowSet::Value(size_t row, size_t column, VARIANT* out) const
 bool RowSet::IsNull(size_t row, size_t column) const
 {
     const Row& r = m_rows[row];
+    auto empty = [](const VARIANT& v) { return v.vt == VT_NULL || v.vt == VT_EMPTY; };
     if (r.current)
-        return (*r.current)[column].vt == VT_NULL;
+        return empty((*r.current)[column]);
     if (r.result == kLocal)
-        return !r.original || (*r.original)[column].vt == VT_NULL;
+        return !r.original || empty((*r.original)[column]);
     return PQgetisnull(m_results[r.result], static_cast<int>(r.index), static_cast<int>(column)) != 0;
 }
 
@@ -208,14 +209,21 @@ size_t RowSet::AppendRow()
     r.id = static_cast<uint32_t>(m_rows.size() + 1);
     r.result = kLocal;
     r.status = adRecNew;
+    // Fields not given a value read Empty, as ADO's new records do.
     r.current = std::make_unique<std::vector<VARIANT>>(m_columns.size());
-    for (VARIANT& v : *r.current) {
+    for (VARIANT& v : *r.current)
         VariantInit(&v);
-        v.vt = VT_NULL;
-    }
     m_rows.push_back(std::move(r));
     ++m_version;
     return m_rows.size() - 1;
+}
+
+void RowSet::NullUnset(size_t row)
+{
+    if (std::vector<VARIANT>* values = m_rows[row].current.get())
+        for (VARIANT& v : *values)
+            if (v.vt == VT_EMPTY)
+                v.vt = VT_NULL;
 }
 
 HRESULT RowSet::SetValue(size_t row, size_t column, const VARIANT& value)

@@ -39,6 +39,13 @@ struct Column {
     bool roundToScale = false;
     // The server numbers it (IDENTITY): never written, read back after an insert.
     bool identity = false;
+    // A column of Fields.Append (no server behind it), and what the program
+    // gave for it, which its Field reports until the recordset opens: the
+    // attributes asked for, the precision and scale set (0 until set).
+    bool fabricated = false;
+    LONG declaredAttributes = 0;
+    BYTE declaredPrecision = 0;
+    BYTE declaredScale = 0;
 };
 
 class PLATFORM_API RowSet {
@@ -98,8 +105,9 @@ public:
     // Bytes of a value as SQL Server counts them (characters for text).
     LONG ActualSize(size_t row, size_t column) const;
 
-    // Editing. A new row starts with every value NULL and status adRecNew;
-    // returns its position.
+    // Editing. A new row starts with every value Empty (what ADO shows for a
+    // field not given a value until the record is saved; NullUnset) and status
+    // adRecNew; returns its position.
     size_t AppendRow();
     // Sets a current value, converted to the column's type. Fails with
     // DISP_E_TYPEMISMATCH / DISP_E_OVERFLOW for a value the column cannot take,
@@ -107,6 +115,8 @@ public:
     // than the column.
     HRESULT SetValue(size_t row, size_t column, const VARIANT& value);
     bool HasChanges(size_t row) const { return m_rows[row].current != nullptr; }
+    // Saving a new row (Update): its fields not given a value become NULL.
+    void NullUnset(size_t row);
     // The current values become the original ones (a local commit).
     void Commit(size_t row);
     // Drops the current values (back to the original ones).

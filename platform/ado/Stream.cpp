@@ -113,6 +113,54 @@ UINT CStream::CodePage() const
     return CodePageOfCharset(m_charset);
 }
 
+HRESULT CStream::CheckUse(StreamTypeEnum type, bool writing)
+{
+    HRESULT hr = CheckOpen();
+    if (FAILED(hr))
+        return hr;
+    // A stream opened for the other access only refuses this one.
+    const LONG access = m_mode & adModeReadWrite;
+    if (m_type != type || access == (writing ? adModeRead : adModeWrite))
+        return Error(adErrIllegalOperation);
+    return S_OK;
+}
+
+std::wstring CStream::TextFromPosition(size_t& skipped) const
+{
+    const UINT cp = CodePage();
+    std::string_view rest(m_bytes);
+    rest.remove_prefix(m_position);
+    const std::string_view bom = Bom(cp);
+    skipped = 0;
+    if (m_position == 0 && !bom.empty() && rest.substr(0, bom.size()) == bom) {
+        rest.remove_prefix(bom.size());
+        skipped = bom.size();
+    }
+    std::wstring text;
+    DecodeText(rest, cp, text, true);
+    return text;
+}
+
+void CStream::Consume(const std::wstring& text, size_t chars, size_t skipped)
+{
+    if (chars >= text.size()) {
+        m_position = m_bytes.size();
+        return;
+    }
+    std::string consumed;
+    EncodeText(std::wstring_view(text).substr(0, chars), CodePage(), consumed, true);
+    m_position += skipped + consumed.size();
+}
+
+std::wstring CStream::Separator() const
+{
+    switch (m_separator) {
+    case adLF: return L"\n";
+    case adCR: return L"\r";
+    default: return L"\r\n";
+    }
+}
+
 void CStream::WriteBytes(std::string_view bytes)
 {
     if (m_position + bytes.size() > m_bytes.size())
@@ -180,9 +228,48 @@ HRESULT CStream::put_Type(StreamTypeEnum Type)
     return S_OK;
 }
 
+HRESULT CStream::get_LineSeparator(LineSeparatorEnum* pLS)
+{
+    return OutValue(pLS, m_separator);
+}
+
+HRESULT CStream::put_LineSeparator(LineSeparatorEnum LineSeparator)
+{
+    if (LineSeparator != adCRLF && LineSeparator != adLF && LineSeparator != adCR)
+        return Error(adErrInvalidArgument);
+    m_separator = LineSeparator;
+    return S_OK;
+}
+
 HRESULT CStream::get_State(LONG* pState)
 {
     return OutValue(pState, m_open ? adStateOpen : adStateClosed);
+}
+
+namespace {
+
+// The access and sharing bits of ConnectModeEnum.
+bool ValidMode(LONG mode)
+{
+    return (mode & ~static_cast<LONG>(adModeReadWrite | adModeShareDenyRead | adModeShareDenyWrite |
+                                      adModeShareDenyNone | adModeRecursive)) == 0;
+}
+
+} // namespace
+
+HRESULT CStream::get_Mode(ConnectModeEnum* pMode)
+{
+    return OutValue(pMode, m_mode);
+}
+
+HRESULT CStream::put_Mode(ConnectModeEnum Mode)
+{
+    if (m_open)
+        return Error(adErrObjectOpen);
+    if (!ValidMode(Mode))
+        return Error(adErrInvalidArgument);
+    m_mode = Mode;
+    return S_OK;
 }
 
 HRESULT CStream::get_Charset(BSTR* pbstrCharset)
@@ -209,11 +296,9 @@ HRESULT CStream::raw_Read(LONG NumBytes, VARIANT* pval)
     if (!pval)
         return E_POINTER;
     VariantInit(pval);
-    HRESULT hr = CheckOpen();
+    HRESULT hr = CheckUse(adTypeBinary, false);
     if (FAILED(hr))
         return hr;
-    if (m_type != adTypeBinary)
-        return Error(adErrIllegalOperation);
     if (NumBytes < 0 && NumBytes != adReadAll)
         return Error(adErrInvalidArgument);
     const size_t left = m_bytes.size() - m_position;
@@ -233,12 +318,17 @@ HRESULT CStream::raw_Read(LONG NumBytes, VARIANT* pval)
     return S_OK;
 }
 
-HRESULT CStream::raw_Open(VARIANT Source, LONG, StreamOpenOptionsEnum, BSTR, BSTR)
+HRESULT CStream::raw_Open(VARIANT Source, LONG Mode, StreamOpenOptionsEnum, BSTR, BSTR)
 {
     if (m_open)
         return Error(adErrObjectOpen);
     if (!IsMissing(Source))
         return Error(adErrFeatureNotAvailable);  // URLs and records are not streams here
+    if (!ValidMode(Mode))
+        return Error(adErrInvalidArgument);
+    // An access given here is the stream's; adModeUnknown keeps the Mode set before.
+    if (Mode != adModeUnknown)
+        m_mode = static_cast<ConnectModeEnum>(Mode);
     m_open = true;
     m_bytes.clear();
     m_position = 0;
@@ -257,13 +347,24 @@ HRESULT CStream::raw_Close()
     return S_OK;
 }
 
-HRESULT CStream::raw_Write(VARIANT Buffer)
+HRESULT CStream::raw_SkipLine()
 {
-    HRESULT hr = CheckOpen();
+    HRESULT hr = CheckUse(adTypeText, false);
     if (FAILED(hr))
         return hr;
-    if (m_type != adTypeBinary)
-        return Error(adErrIllegalOperation);
+    size_t skipped = 0;
+    const std::wstring text = TextFromPosition(skipped);
+    const size_t eol = text.find(Separator());
+    // With no separator left the rest goes and the position stays at the end.
+    Consume(text, eol == std::wstring::npos ? text.size() : eol + Separator().size(), skipped);
+    return S_OK;
+}
+
+HRESULT CStream::raw_Write(VARIANT Buffer)
+{
+    HRESULT hr = CheckUse(adTypeBinary, true);
+    if (FAILED(hr))
+        return hr;
     const VARIANT& d = Deref(Buffer);
     SAFEARRAY* sa = nullptr;
     if (d.vt == (VT_ARRAY | VT_UI1))
@@ -286,7 +387,7 @@ HRESULT CStream::raw_Write(VARIANT Buffer)
 
 HRESULT CStream::raw_SetEOS()
 {
-    HRESULT hr = CheckOpen();
+    HRESULT hr = CheckUse(m_type, true);
     if (FAILED(hr))
         return hr;
     m_bytes.resize(m_position);
@@ -324,57 +425,39 @@ HRESULT CStream::raw_ReadText(LONG NumChars, BSTR* pbstr)
     if (!pbstr)
         return E_POINTER;
     *pbstr = nullptr;
-    HRESULT hr = CheckOpen();
+    HRESULT hr = CheckUse(adTypeText, false);
     if (FAILED(hr))
         return hr;
-    if (m_type != adTypeText)
-        return Error(adErrIllegalOperation);
     if (NumChars < 0 && NumChars != adReadAll && NumChars != adReadLine)
         return Error(adErrInvalidArgument);
-    const UINT cp = CodePage();
-    std::string_view rest(m_bytes);
-    rest.remove_prefix(m_position);
-    const std::string_view bom = Bom(cp);
     size_t skipped = 0;
-    if (m_position == 0 && !bom.empty() && rest.substr(0, bom.size()) == bom) {
-        rest.remove_prefix(bom.size());
-        skipped = bom.size();
-    }
-    std::wstring text;
-    DecodeText(rest, cp, text, true);
+    const std::wstring text = TextFromPosition(skipped);
     size_t take = text.size();
     size_t after = take;  // characters consumed (a line also consumes its separator)
     if (NumChars == adReadLine) {
-        const size_t eol = text.find(L"\r\n");
+        const std::wstring separator = Separator();
+        const size_t eol = text.find(separator);
         if (eol != std::wstring::npos) {
             take = eol;
-            after = eol + 2;
+            after = eol + separator.size();
         }
     } else if (NumChars >= 0) {
         take = after = std::min<size_t>(take, static_cast<size_t>(NumChars));
     }
-    if (after == text.size()) {
-        m_position = m_bytes.size();
-    } else {
-        std::string consumed;
-        EncodeText(std::wstring_view(text).substr(0, after), cp, consumed, true);
-        m_position += skipped + consumed.size();
-    }
+    Consume(text, after, skipped);
     *pbstr = SysAllocStringLen(text.data(), static_cast<UINT>(take));
     return *pbstr ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT CStream::raw_WriteText(BSTR Data, StreamWriteEnum Options)
 {
-    HRESULT hr = CheckOpen();
+    HRESULT hr = CheckUse(adTypeText, true);
     if (FAILED(hr))
         return hr;
-    if (m_type != adTypeText)
-        return Error(adErrIllegalOperation);
     const UINT cp = CodePage();
     std::wstring text(Data ? Data : L"", Data ? SysStringLen(Data) : 0);
     if (Options == adWriteLine)
-        text += L"\r\n";
+        text += Separator();
     std::string bytes;
     if (m_bytes.empty())
         bytes = Bom(cp);

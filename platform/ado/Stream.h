@@ -7,7 +7,12 @@
 //
 // As in ADO, writing text to an empty stream in "utf-8" or "unicode" first
 // writes the byte order mark, and reading text skips it. Type and Charset
-// change only at Position 0. Recordset.Save writes a persisted rowset into a
+// change only at Position 0. LineSeparator (adCRLF unless set to adLF or
+// adCR) ends the lines of ReadText(adReadLine), WriteText(adWriteLine) and
+// SkipLine. Mode (adModeUnknown unless set, or given to Open) is set while
+// the stream is closed; a stream opened for reading only (adModeRead)
+// refuses writing, one opened for writing only (adModeWrite) refuses
+// reading, both with adErrIllegalOperation. Recordset.Save writes a persisted rowset into a
 // stream and Recordset.Open reads one from it. The object itself (CStream) is
 // declared with the persistence code, in Persist.h.
 #pragma once
@@ -32,6 +37,11 @@ enum SaveOptionsEnum {
     adSaveCreateNotExist = 1,
     adSaveCreateOverWrite = 2,
 };
+enum LineSeparatorEnum {
+    adCRLF = -1,
+    adLF = 10,
+    adCR = 13,
+};
 enum StreamOpenOptionsEnum {
     adOpenStreamUnspecified = -1,
     adOpenStreamAsync = 1,
@@ -48,13 +58,18 @@ struct _Stream : IDispatch {
     virtual HRESULT put_Position(ADO_LONGPTR Position) = 0;
     virtual HRESULT get_Type(StreamTypeEnum* ptype) = 0;
     virtual HRESULT put_Type(StreamTypeEnum Type) = 0;
+    virtual HRESULT get_LineSeparator(LineSeparatorEnum* pLS) = 0;
+    virtual HRESULT put_LineSeparator(LineSeparatorEnum LineSeparator) = 0;
     virtual HRESULT get_State(LONG* pState) = 0;
+    virtual HRESULT get_Mode(ConnectModeEnum* pMode) = 0;
+    virtual HRESULT put_Mode(ConnectModeEnum Mode) = 0;
     virtual HRESULT get_Charset(BSTR* pbstrCharset) = 0;
     virtual HRESULT put_Charset(BSTR Charset) = 0;
     virtual HRESULT raw_Read(LONG NumBytes, VARIANT* pval) = 0;
     virtual HRESULT raw_Open(VARIANT Source, LONG Mode, StreamOpenOptionsEnum Options, BSTR UserName,
                              BSTR Password) = 0;
     virtual HRESULT raw_Close() = 0;
+    virtual HRESULT raw_SkipLine() = 0;
     virtual HRESULT raw_Write(VARIANT Buffer) = 0;
     virtual HRESULT raw_SetEOS() = 0;
     virtual HRESULT raw_SaveToFile(BSTR FileName, SaveOptionsEnum Options) = 0;
@@ -66,7 +81,9 @@ struct _Stream : IDispatch {
     TQX_ADO_GET(_Stream, VARIANT_BOOL, EOS)
     TQX_ADO_GETPUT(_Stream, ADO_LONGPTR, Position)
     TQX_ADO_GETPUT(_Stream, StreamTypeEnum, Type)
+    TQX_ADO_GETPUT(_Stream, LineSeparatorEnum, LineSeparator)
     TQX_ADO_GET(_Stream, LONG, State)
+    TQX_ADO_GETPUT(_Stream, ConnectModeEnum, Mode)
     TQX_ADO_GETPUT_BSTR(_Stream, Charset)
 
     _variant_t Read(LONG numBytes = adReadAll)
@@ -83,6 +100,7 @@ struct _Stream : IDispatch {
         return Call(raw_Open(source, mode, options, userName, password));
     }
     HRESULT Close() { return Call(raw_Close()); }
+    HRESULT SkipLine() { return Call(raw_SkipLine()); }
     HRESULT Write(const _variant_t& buffer) { return Call(raw_Write(buffer)); }
     HRESULT SetEOS() { return Call(raw_SetEOS()); }
     HRESULT SaveToFile(_bstr_t fileName, SaveOptionsEnum options = adSaveCreateNotExist)

@@ -29,8 +29,7 @@ const LocaleData kPolish = {
      L"października", L"listopada", L"grudnia"},
     {L"sty", L"lut", L"mar", L"kwi", L"maj", L"cze", L"lip", L"sie", L"wrz", L"paź", L"lis", L"gru"},
     {L"poniedziałek", L"wtorek", L"środa", L"czwartek", L"piątek", L"sobota", L"niedziela"},
-    {L"pon.", L"wt.", L"śr.", L"czw.", L"pt.", L"sob.", L"niedz."},
-    L"Prawda", L"Fałsz"};
+    {L"pon.", L"wt.", L"śr.", L"czw.", L"pt.", L"sob.", L"niedz."}};
 
 const LocaleData kEnglishUS = {
     0x0409, L"en-US", L"English (United States)", L"English", L"English", L"ENU", L"United States",
@@ -44,8 +43,7 @@ const LocaleData kEnglishUS = {
      L"November", L"December"},
     {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun", L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"},
     {L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday", L"Saturday", L"Sunday"},
-    {L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat", L"Sun"},
-    L"True", L"False"};
+    {L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat", L"Sun"}};
 
 const LocaleData kGerman = {
     0x0407, L"de-DE", L"Deutsch (Deutschland)", L"Deutsch", L"German", L"DEU", L"Deutschland", L"Deutschland",
@@ -59,8 +57,22 @@ const LocaleData kGerman = {
      L"November", L"Dezember"},
     {L"Jan", L"Feb", L"Mär", L"Apr", L"Mai", L"Jun", L"Jul", L"Aug", L"Sep", L"Okt", L"Nov", L"Dez"},
     {L"Montag", L"Dienstag", L"Mittwoch", L"Donnerstag", L"Freitag", L"Samstag", L"Sonntag"},
-    {L"Mo", L"Di", L"Mi", L"Do", L"Fr", L"Sa", L"So"},
-    L"Wahr", L"Falsch"};
+    {L"Mo", L"Di", L"Mi", L"Do", L"Fr", L"Sa", L"So"}};
+
+const LocaleData kSpanish = {
+    0x0C0A, L"es-ES", L"español (España, alfabetización internacional)", L"español", L"Spanish", L"ESN",
+    L"España", L"España", L"Spain", L"ESP", L"es", L"ES", 34, 1252, 850, 10000, L";", 0,
+    L",", L".", L"3;0", 2, 1, 1, L"", L"-",
+    L"€", L"EUR", L"Euro", L"euro", L",", L".", L"3;0", 2, 3, 8,
+    L"/", L":", L"dd/MM/yyyy", L"dddd, d' de 'MMMM' de 'yyyy", L"H:mm:ss", L"H:mm", L"MMMM' de 'yyyy", 1, 0, 2, L"",
+    L"",
+    {L"enero", L"febrero", L"marzo", L"abril", L"mayo", L"junio", L"julio", L"agosto", L"septiembre", L"octubre",
+     L"noviembre", L"diciembre"},
+    {L"enero", L"febrero", L"marzo", L"abril", L"mayo", L"junio", L"julio", L"agosto", L"septiembre", L"octubre",
+     L"noviembre", L"diciembre"},
+    {L"ene", L"feb", L"mar", L"abr", L"may", L"jun", L"jul", L"ago", L"sep", L"oct", L"nov", L"dic"},
+    {L"lunes", L"martes", L"miércoles", L"jueves", L"viernes", L"sábado", L"domingo"},
+    {L"lun", L"mar", L"mié", L"jue", L"vie", L"sáb", L"dom"}};
 
 const LocaleData kInvariant = {
     0x007F, L"", L"Invariant Language (Invariant Country)", L"Invariant Language", L"Invariant Language", L"IVL",
@@ -75,8 +87,7 @@ const LocaleData kInvariant = {
      L"November", L"December"},
     {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun", L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"},
     {L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday", L"Saturday", L"Sunday"},
-    {L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat", L"Sun"},
-    L"True", L"False"};
+    {L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat", L"Sun"}};
 
 std::atomic<const LocaleData*> g_default{&kPolish};
 thread_local LCID t_threadLocale = 0;  // 0: follow the process default
@@ -91,6 +102,9 @@ const LocaleData* ByLanguage(LANGID lang)
         return &kEnglishUS;
     case LANG_GERMAN:
         return &kGerman;
+    case LANG_SPANISH:
+        // Both sorts (0x040A traditional, 0x0C0A international) read alike.
+        return &kSpanish;
     case LANG_INVARIANT:
         return &kInvariant;
     default:
@@ -448,6 +462,26 @@ LCID ResolveLocale(LCID lcid)
 {
     const LocaleData* d = FindLocaleData(lcid);
     return d ? d->lcid : 0;
+}
+
+BoolNames BoolNamesOf(LCID lcid)
+{
+    // The words OLE Automation carries for these languages; every other
+    // language has the English ones.
+    static const struct {
+        WORD language;
+        BoolNames names;
+    } kWords[] = {
+        {LANG_POLISH, {L"Prawda", L"Fałsz"}},    {LANG_ENGLISH, {L"True", L"False"}},
+        {LANG_GERMAN, {L"Wahr", L"Falsch"}},     {LANG_FRENCH, {L"Vrai", L"Faux"}},
+        {LANG_SPANISH, {L"Verdadero", L"Falso"}}, {LANG_ITALIAN, {L"Vero", L"Falso"}},
+    };
+    const LocaleData* d = FindLocaleData(lcid);
+    const WORD language = PRIMARYLANGID(d ? LANGIDFROMLCID(d->lcid) : LANGIDFROMLCID(lcid));
+    for (const auto& w : kWords)
+        if (w.language == language)
+            return w.names;
+    return {L"True", L"False"};
 }
 
 bool SetDefaultLocale(LCID lcid)

@@ -6,7 +6,8 @@
 // chooses another default with tqx::SetDefaultLocale. The tables hold the
 // values a stock Windows installation gives for Polish (decimal comma, no-break
 // space between digit groups, "dd.MM.yyyy", 24-hour time, "zł" after the
-// amount), US English, German and the invariant locale. Narrow variants return
+// amount), US English, German, Spanish and the invariant locale; any other
+// locale passed in reads as the process default. Narrow variants return
 // UTF-8 and count bytes.
 #pragma once
 
@@ -250,8 +251,6 @@ struct LocaleData {
     const wchar_t* abbrevMonthNames[12];
     const wchar_t* dayNames[7];  // Monday first, as LOCALE_SDAYNAME1..7
     const wchar_t* abbrevDayNames[7];
-    const wchar_t* trueName;   // VARIANT_LOCALBOOL texts
-    const wchar_t* falseName;
 };
 
 // The locale data for an identifier: the defaults (0, 0x400, 0x800, the
@@ -262,6 +261,17 @@ PLATFORM_API const LocaleData* FindLocaleData(LCID lcid);
 PLATFORM_API const LocaleData& LocaleDataOrDefault(LCID lcid);
 // The concrete identifier (0x0415, ...) an identifier resolves to; 0 if unknown.
 PLATFORM_API LCID ResolveLocale(LCID lcid);
+
+// The words of VARIANT_LOCALBOOL / VAR_LOCALBOOL for a locale: those of its
+// language for Polish, English, German, French, Spanish and Italian (the
+// defaults resolve to the process default, Polish), "True"/"False" for any
+// other. Only the booleans carry words for French and Italian; their numbers
+// and dates read as the process default's.
+struct BoolNames {
+    const wchar_t* trueName;
+    const wchar_t* falseName;
+};
+PLATFORM_API BoolNames BoolNamesOf(LCID lcid);
 
 // The process's user and system default locale (Polish unless changed).
 // Returns false for a locale we have no data for.

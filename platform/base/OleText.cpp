@@ -25,7 +25,7 @@ namespace {
 bool IsBlank(wchar_t c)
 {
     return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\v' || c == L'\f' || c == 0x00A0 ||
-           c == 0x202F || c == 0x2007;
+           c == 0x202F || c == 0x2007 || c == 0x3000;
 }
 
 bool IsDigit(wchar_t c)
@@ -448,11 +448,6 @@ bool IsYearLike(const DateToken& t)
     return t.digits > 2 || t.value > 31;
 }
 
-bool IsDateSeparator(const std::wstring& s, const LocaleData& loc)
-{
-    return s == L" " || s == L"." || s == L"/" || s == L"-" || s == L"," || s == loc.dateSep;
-}
-
 int CurrentYear()
 {
     SYSTEMTIME st;
@@ -460,29 +455,73 @@ int CurrentYear()
     return st.wYear;
 }
 
+bool IsValidDay(int year, int month, int day)
+{
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
+// The rules of VarDateFromStr. The text is a date, a time, or both, the time
+// before or after the date (never inside it):
+// - a time is two or three numbers joined by time separators (the colon, the
+//   locale's own, and the full stop where the locale does not write dates
+//   with it: "13:45", "1.5.2" in US English), or one number followed by an
+//   AM/PM marker ("5 PM"); a marker right after a time of 12 hours or less
+//   makes it a 12-hour time ("00:00 PM" is noon), after 13:00 or more it is
+//   ignored;
+// - a date is one to three numbers, and a month name, separated by blanks,
+//   "/", "-", "," or the locale's date separator. Three numbers are tried in
+//   the locale's order first, then year-month-day, then the remaining order,
+//   and the first that makes a real date wins ("13-1-1970" in a month-first
+//   locale is 13 January). Two numbers are a day and a month of the current
+//   year (the locale's order first), else a month and a year ("30 2" is
+//   February 1930). A number beside a month name is its day when it can be
+//   one, else its year. Day names are skipped.
+// A year of one or two digits is 1930..2029.
 HRESULT ParseDate(const wchar_t* s, const LocaleData& loc, ULONG flags, DATE* out)
 {
     std::vector<DateToken> t;
     Tokenize(s, t);
     if (t.empty())
         return DISP_E_TYPEMISMATCH;
+    // A dot separates the parts of a date in the locales that write dates
+    // with dots; elsewhere it separates hours, minutes and seconds.
+    const bool dotInDates = std::wcscmp(loc.dateSep, L".") == 0;
     // A sign or other mark in front is no date; a full stop may close one.
     if (t.front().kind == DateToken::Separator ||
-        (t.back().kind == DateToken::Separator && t.back().text != L"."))
+        (t.back().kind == DateToken::Separator && !(dotInDates && t.back().text == L".")))
         return DISP_E_TYPEMISMATCH;
     auto isTimeSep = [&](size_t i) {
-        return i < t.size() && t[i].kind == DateToken::Separator && (t[i].text == L":" || t[i].text == loc.timeSep);
+        if (i >= t.size() || t[i].kind != DateToken::Separator)
+            return false;
+        const std::wstring& x = t[i].text;
+        return x == L":" || x == loc.timeSep || (x == L"." && !dotInDates);
     };
-    std::vector<DateToken> numbers;
+    auto isDateSep = [&](const std::wstring& x) {
+        return x == L" " || x == L"/" || x == L"-" || x == L"," || x == loc.dateSep;
+    };
+    // The token before i, blanks skipped.
+    auto before = [&](size_t i) -> size_t {
+        if (i == 0)
+            return SIZE_MAX;
+        size_t j = i - 1;
+        if (t[j].kind == DateToken::Separator && t[j].text == L" ")
+            return j == 0 ? SIZE_MAX : j - 1;
+        return j;
+    };
+
+    std::vector<DateToken> numbers;  // the date's numbers, in order
+    size_t lastNumber = SIZE_MAX;    // token of numbers.back()
     int monthWord = 0;
-    bool monthBeforeNumbers = false;
+    int dateParts = 0;               // numbers and month names of the date
+    int timeAt = -1;                 // date parts in front of the time
+    size_t timeEnd = SIZE_MAX;       // the time's last token
     bool hasTime = false;
     int hour = 0, minute = 0, second = 0, marker = 0;
     for (size_t i = 0; i < t.size(); ++i) {
         const DateToken& k = t[i];
         if (k.kind == DateToken::Separator) {
-            if (!IsDateSeparator(k.text, loc))
-                return DISP_E_TYPEMISMATCH;
+            if (!isDateSep(k.text))
+                return DISP_E_TYPEMISMATCH;  // a stray time separator or any other mark
             // Between two numbers the locale's decimal sign makes a number, not a date.
             if (k.text == loc.decimal && i > 0 && i + 1 < t.size() && t[i - 1].kind == DateToken::Number &&
                 t[i + 1].kind == DateToken::Number)
@@ -493,13 +532,20 @@ HRESULT ParseDate(const wchar_t* s, const LocaleData& loc, ULONG flags, DATE* ou
             if (const int m = TimeMarker(k.text, loc)) {
                 if (marker)
                     return DISP_E_TYPEMISMATCH;
-                if (!hasTime) {
+                const size_t prev = before(i);
+                if (hasTime) {
+                    if (prev != timeEnd)
+                        return DISP_E_TYPEMISMATCH;  // "1.2 3 4 am"
+                } else {
                     // "5 PM": the number just before is the hour.
-                    if (numbers.empty())
+                    if (numbers.empty() || prev != lastNumber)
                         return DISP_E_TYPEMISMATCH;
                     hour = numbers.back().value;
                     numbers.pop_back();
+                    --dateParts;
                     hasTime = true;
+                    timeAt = dateParts;
+                    timeEnd = i;
                 }
                 marker = m;
                 continue;
@@ -508,7 +554,7 @@ HRESULT ParseDate(const wchar_t* s, const LocaleData& loc, ULONG flags, DATE* ou
                 if (monthWord)
                     return DISP_E_TYPEMISMATCH;
                 monthWord = m;
-                monthBeforeNumbers = numbers.empty();
+                ++dateParts;
                 continue;
             }
             if (IsDayWord(k.text, loc))
@@ -518,38 +564,40 @@ HRESULT ParseDate(const wchar_t* s, const LocaleData& loc, ULONG flags, DATE* ou
                 continue;
             return DISP_E_TYPEMISMATCH;
         }
-        // A number: the start of a time when a colon follows.
-        if (isTimeSep(i + 1) && i + 2 < t.size() && t[i + 2].kind == DateToken::Number) {
-            if (hasTime)
+        // A number: the start of a time when a time separator follows.
+        if (isTimeSep(i + 1)) {
+            int parts[3] = {k.value, 0, 0};
+            int count = 1;
+            size_t j = i;
+            while (isTimeSep(j + 1) && j + 2 < t.size() && t[j + 2].kind == DateToken::Number) {
+                if (count == 3)
+                    return DISP_E_TYPEMISMATCH;  // "1.2.3.4", fractions of a second
+                parts[count++] = t[j + 2].value;
+                j += 2;
+            }
+            if (hasTime || count < 2 || isTimeSep(j + 1))
                 return DISP_E_TYPEMISMATCH;
             hasTime = true;
-            hour = k.value;
-            minute = t[i + 2].value;
-            i += 2;
-            if (isTimeSep(i + 1) && i + 2 < t.size() && t[i + 2].kind == DateToken::Number) {
-                second = t[i + 2].value;
-                i += 2;
-                // Fractions of a second are read and dropped.
-                if (i + 2 < t.size() && t[i + 1].kind == DateToken::Separator &&
-                    (t[i + 1].text == L"." || t[i + 1].text == L",") && t[i + 2].kind == DateToken::Number &&
-                    (i + 3 == t.size() || t[i + 3].kind != DateToken::Separator || t[i + 3].text == L" "))
-                    i += 2;
-            }
+            timeAt = dateParts;
+            timeEnd = j;
+            hour = parts[0];
+            minute = parts[1];
+            second = parts[2];
+            i = j;
             continue;
         }
-        if (isTimeSep(i + 1))
-            return DISP_E_TYPEMISMATCH;
         numbers.push_back(k);
+        lastNumber = i;
+        ++dateParts;
         if (numbers.size() > 4)  // the fourth may still be an hour ("17.12.2026 1 PM")
             return DISP_E_TYPEMISMATCH;
     }
     if (numbers.size() > 3)
         return DISP_E_TYPEMISMATCH;
-    if (marker) {
-        if (hour < 1 || hour > 12)
-            return DISP_E_TYPEMISMATCH;
+    if (hasTime && timeAt != 0 && timeAt != dateParts)
+        return DISP_E_TYPEMISMATCH;  // a time inside the date: "1 2.3 4", "1 2 am 3"
+    if (marker && hour <= 12)
         hour = (hour % 12) + (marker == 2 ? 12 : 0);
-    }
     if (hour > 23 || minute > 59 || second > 59)
         return DISP_E_TYPEMISMATCH;
 
@@ -558,18 +606,13 @@ HRESULT ParseDate(const wchar_t* s, const LocaleData& loc, ULONG flags, DATE* ou
     if (monthWord) {
         month = monthWord;
         if (n == 1) {
-            if (IsYearLike(numbers[0]) || monthBeforeNumbers) {
-                // "grudzień 2026" / "December 2026": the first of the month.
-                if (!IsYearLike(numbers[0]) && numbers[0].value <= 31) {
-                    day = numbers[0].value;  // "December 17"
-                    year = CurrentYear();
-                } else {
-                    year = FullYear(numbers[0]);
-                    day = 1;
-                }
+            const int thisYear = CurrentYear();
+            if (numbers[0].digits <= 2 && IsValidDay(thisYear, month, numbers[0].value)) {
+                day = numbers[0].value;  // "December 17", "17 grudnia"
+                year = thisYear;
             } else {
-                day = numbers[0].value;
-                year = CurrentYear();
+                year = FullYear(numbers[0]);  // "grudzień 2026", "Jan 35"
+                day = 1;
             }
         } else if (n == 2) {
             if (IsYearLike(numbers[0]) && !IsYearLike(numbers[1])) {
@@ -583,37 +626,45 @@ HRESULT ParseDate(const wchar_t* s, const LocaleData& loc, ULONG flags, DATE* ou
             return DISP_E_TYPEMISMATCH;
         }
     } else if (n == 3) {
-        if (IsYearLike(numbers[0]) || loc.dateOrder == 2) {
-            year = FullYear(numbers[0]);
-            month = numbers[1].value;
-            day = numbers[2].value;
-        } else if (loc.dateOrder == 0) {
-            month = numbers[0].value;
-            day = numbers[1].value;
-            year = FullYear(numbers[2]);
+        // Positions of year, month and day for each order.
+        struct Order {
+            int y, m, d;
+        };
+        static const Order kMDY{2, 0, 1}, kDMY{2, 1, 0}, kYMD{0, 1, 2};
+        const Order* orders[3];
+        if (loc.dateOrder == 0) {
+            orders[0] = &kMDY, orders[1] = &kYMD, orders[2] = &kDMY;
+        } else if (loc.dateOrder == 1) {
+            orders[0] = &kDMY, orders[1] = &kYMD, orders[2] = &kMDY;
         } else {
-            day = numbers[0].value;
-            month = numbers[1].value;
-            year = FullYear(numbers[2]);
+            orders[0] = &kYMD, orders[1] = &kMDY, orders[2] = &kDMY;
         }
-    } else if (n == 2) {
-        if (IsYearLike(numbers[1])) {
-            month = numbers[0].value;  // "12.2026"
-            year = FullYear(numbers[1]);
-            day = 1;
-        } else if (IsYearLike(numbers[0])) {
-            year = FullYear(numbers[0]);  // "2026-12"
-            month = numbers[1].value;
-            day = 1;
-        } else {
-            year = CurrentYear();
-            if (loc.dateOrder == 0) {
-                month = numbers[0].value;
-                day = numbers[1].value;
-            } else {
-                day = numbers[0].value;
-                month = numbers[1].value;
+        bool found = false;
+        for (const Order* o : orders) {
+            const int y = FullYear(numbers[o->y]), m = numbers[o->m].value, d = numbers[o->d].value;
+            if (y >= 100 && y <= 9999 && IsValidDay(y, m, d)) {
+                year = y, month = m, day = d;
+                found = true;
+                break;
             }
+        }
+        if (!found)
+            return DISP_E_TYPEMISMATCH;
+    } else if (n == 2) {
+        const int a = numbers[0].value, b = numbers[1].value;
+        const int thisYear = CurrentYear();
+        const bool monthFirst = loc.dateOrder != 1;
+        const int firstMonth = monthFirst ? a : b, firstDay = monthFirst ? b : a;
+        if (IsValidDay(thisYear, firstMonth, firstDay)) {
+            year = thisYear, month = firstMonth, day = firstDay;
+        } else if (IsValidDay(thisYear, firstDay, firstMonth)) {
+            year = thisYear, month = firstDay, day = firstMonth;
+        } else if (a >= 1 && a <= 12) {
+            month = a, year = FullYear(numbers[1]), day = 1;  // "12.2026", "2 30"
+        } else if (b >= 1 && b <= 12) {
+            year = FullYear(numbers[0]), month = b, day = 1;  // "2026-12", "30 2"
+        } else {
+            return DISP_E_TYPEMISMATCH;
         }
     } else if (n == 1 || (n == 0 && !hasTime)) {
         return DISP_E_TYPEMISMATCH;
@@ -925,26 +976,27 @@ HRESULT OleTextToBool(const wchar_t* s, LCID lcid, ULONG flags, VARIANT_BOOL* ou
         return E_INVALIDARG;
     if (!s)
         return DISP_E_TYPEMISMATCH;
-    const LocaleData& loc = tqx::LocaleDataOrDefault(lcid);
     const wchar_t* b = tqx::SkipBlanks(s);
     const wchar_t* e = b + std::wcslen(b);
     while (e > b && tqx::IsBlank(e[-1]))
         --e;
     const std::wstring word(b, e);
-    if (tqx::EqualNoCase(word, L"true") || tqx::EqualNoCase(word, L"#true#")) {
+    // The literals match exactly; the words in any case.
+    if (word == L"#TRUE#" || tqx::EqualNoCase(word, L"true")) {
         *out = VARIANT_TRUE;
         return S_OK;
     }
-    if (tqx::EqualNoCase(word, L"false") || tqx::EqualNoCase(word, L"#false#")) {
+    if (word == L"#FALSE#" || tqx::EqualNoCase(word, L"false")) {
         *out = VARIANT_FALSE;
         return S_OK;
     }
     if (flags & VAR_LOCALBOOL) {
-        if (tqx::EqualNoCase(word, loc.trueName)) {
+        const tqx::BoolNames names = tqx::BoolNamesOf(lcid);
+        if (tqx::EqualNoCase(word, names.trueName)) {
             *out = VARIANT_TRUE;
             return S_OK;
         }
-        if (tqx::EqualNoCase(word, loc.falseName)) {
+        if (tqx::EqualNoCase(word, names.falseName)) {
             *out = VARIANT_FALSE;
             return S_OK;
         }
@@ -1012,6 +1064,10 @@ HRESULT OleDateToText(DATE v, LCID lcid, ULONG flags, std::wstring& out)
     } else if (flags & VAR_TIMEVALUEONLY) {
         showDate = false;
         showTime = true;
+    } else if (flags & LOCALE_USE_NLS) {
+        // The general date of the locale: the time is written at midnight too.
+        showDate = true;
+        showTime = true;
     } else {
         showDate = !dayZero || !hasTime;
         showTime = hasTime;
@@ -1031,12 +1087,12 @@ HRESULT OleDateToText(DATE v, LCID lcid, ULONG flags, std::wstring& out)
 HRESULT OleBoolToText(VARIANT_BOOL v, LCID lcid, ULONG flags, std::wstring& out)
 {
     if (flags & VARIANT_LOCALBOOL) {
-        const LocaleData& loc = tqx::LocaleDataOrDefault(lcid);
-        out = v ? loc.trueName : loc.falseName;
+        const tqx::BoolNames names = tqx::BoolNamesOf(lcid);
+        out = v ? names.trueName : names.falseName;
     } else if (flags & VARIANT_ALPHABOOL) {
         out = v ? L"True" : L"False";
     } else {
-        out = v ? L"-1" : L"0";
+        out = std::to_wstring(v);  // the number it holds: -1 for VARIANT_TRUE
     }
     return S_OK;
 }

@@ -8,9 +8,11 @@
 // Under the Polish default locale: the decimal sign is a comma (a full stop is
 // not a number character); digit groups may be separated by a space or a
 // no-break space; dates are read day-month-year ("17.12.2026", "17-12-2026",
-// "17 grudnia 2026") or year first when the first number has more than two
-// digits ("2026-12-17"); times are 24-hour ("13:45", "13:45:30"). Text is
+// "17 grudnia 2026") or year-month-day when that is the order that makes a
+// date ("2026-12-17"); times are 24-hour ("13:45", "13:45:30"). Text is
 // written with the locale's short date "dd.MM.yyyy" and time "HH:mm:ss".
+// Another locale passed in brings its own separators, order and names (in
+// US English a full stop separates the parts of a time: "1.30" is 01:30).
 //
 // Also here: the day-count arithmetic of DATE (days since 1899-12-30; a
 // negative date's fraction still counts forward from its midnight, so -1.25
@@ -56,6 +58,9 @@
 #ifndef LOCALE_NOUSEROVERRIDE
 #define LOCALE_NOUSEROVERRIDE 0x80000000u
 #endif
+#ifndef LOCALE_USE_NLS
+#define LOCALE_USE_NLS 0x10000000u
+#endif
 
 // Text -> value. A null or empty text, or text that is not a value of the
 // kind, gives DISP_E_TYPEMISMATCH; a value out of the type's range gives
@@ -76,13 +81,15 @@ PLATFORM_API HRESULT OleTextToCurrency(const wchar_t* s, LCID lcid, ULONG flags,
 // range-checked against [minValue, maxValue].
 PLATFORM_API HRESULT OleTextToInt64(const wchar_t* s, LCID lcid, ULONG flags, int64_t minValue, int64_t maxValue,
                                     int64_t* out);
-// Dates: flags VAR_DATEVALUEONLY (drop the time) / VAR_TIMEVALUEONLY (drop
-// the date). A date without a year takes the current year; a two-digit
-// year means 1930..2029. Out of 100-01-01..9999-12-31 or an impossible day
-// gives DISP_E_TYPEMISMATCH.
+// Dates, by the rules of VarDateFromStr (OleText.cpp, ParseDate): flags
+// VAR_DATEVALUEONLY (drop the time) / VAR_TIMEVALUEONLY (drop the date). A
+// date without a year takes the current year; a two-digit year means
+// 1930..2029. Out of 100-01-01..9999-12-31, an impossible day or a form the
+// rules do not know gives DISP_E_TYPEMISMATCH.
 PLATFORM_API HRESULT OleTextToDate(const wchar_t* s, LCID lcid, ULONG flags, DATE* out);
-// Booleans: "True"/"False" (any case), the locale's words, "#TRUE#"/"#FALSE#",
-// or a number (non-zero is true).
+// Booleans: "True"/"False" (any case), "#TRUE#"/"#FALSE#" (exactly so), with
+// VAR_LOCALBOOL also the words of the given locale (tqx::BoolNamesOf, any
+// case), or a number (non-zero is true).
 PLATFORM_API HRESULT OleTextToBool(const wchar_t* s, LCID lcid, ULONG flags, VARIANT_BOOL* out);
 
 // Value -> text.
@@ -95,10 +102,12 @@ PLATFORM_API HRESULT OleFloatToText(float v, LCID lcid, ULONG flags, std::wstrin
 PLATFORM_API HRESULT OleCurrencyToText(CY v, LCID lcid, ULONG flags, std::wstring& out);
 // The date alone when the time is midnight, the time alone when the date is
 // day 0, both otherwise; VAR_DATEVALUEONLY / VAR_TIMEVALUEONLY force one
-// part. A date out of range gives E_INVALIDARG.
+// part, LOCALE_USE_NLS (VariantChangeType's VARIANT_USE_NLS) writes both
+// ("1/2/1970 12:00:00 AM"). A date out of range gives E_INVALIDARG.
 PLATFORM_API HRESULT OleDateToText(DATE v, LCID lcid, ULONG flags, std::wstring& out);
-// VARIANT_ALPHABOOL "True"/"False"; VARIANT_LOCALBOOL the locale's words
-// ("Prawda"/"Fałsz"); otherwise "-1"/"0".
+// VARIANT_LOCALBOOL the words of the given locale ("Prawda"/"Fałsz" under the
+// Polish default; it wins over VARIANT_ALPHABOOL); VARIANT_ALPHABOOL
+// "True"/"False"; otherwise the number the boolean holds ("-1", "0").
 PLATFORM_API HRESULT OleBoolToText(VARIANT_BOOL v, LCID lcid, ULONG flags, std::wstring& out);
 
 namespace tqx {

@@ -1,6 +1,9 @@
 // The Windows base types, with the widths the system's code was written for:
 // LONG, DWORD and ULONG are 32-bit (C++ `long` is 64-bit here and is never
-// used for them), wide text is wchar_t.
+// used for them), wide text is wchar_t. The 64-bit types (__int64, LONGLONG,
+// ULONGLONG ...) are `long long`, as on Windows, so that overloads tell them
+// from `long`, which the system's code writes for 32-bit values
+// (_variant_t(long) is VT_I4, _variant_t(__int64) VT_I8).
 #pragma once
 
 #include <cstddef>
@@ -26,13 +29,13 @@ typedef wchar_t TCHAR;
 typedef wchar_t OLECHAR;
 typedef float FLOAT;
 typedef double DOUBLE;
-typedef int64_t LONGLONG;
-typedef uint64_t ULONGLONG;
-typedef int64_t __int64;
-typedef int64_t LONG64;
-typedef uint64_t ULONG64;
-typedef uint64_t DWORD64;
-typedef uint64_t QWORD;
+typedef long long LONGLONG;
+typedef unsigned long long ULONGLONG;
+typedef long long __int64;
+typedef long long LONG64;
+typedef unsigned long long ULONG64;
+typedef unsigned long long DWORD64;
+typedef unsigned long long QWORD;
 typedef uint16_t ATOM;
 typedef int32_t HRESULT;
 typedef DWORD LCID;

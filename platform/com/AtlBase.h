@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
@@ -611,11 +612,21 @@ public:
         vt = VT_I8;
         llVal = nSrc;
     }
-    CComVariant(long nSrc) noexcept
+    // C++ long is the system's 32-bit long: VT_I4 (or VT_ERROR), and a value
+    // beyond 32 bits is refused, the variant holding VT_ERROR DISP_E_OVERFLOW.
+    CComVariant(long nSrc, VARTYPE vtSrc = VT_I4) noexcept
     {
         VariantInit(this);
-        vt = VT_I8;
-        llVal = nSrc;
+        vt = VT_ERROR;
+        if (nSrc < INT32_MIN || nSrc > INT32_MAX) {
+            scode = DISP_E_OVERFLOW;
+            return;
+        }
+        scode = static_cast<SCODE>(nSrc);
+        if (vtSrc != VT_ERROR) {
+            vt = VT_I4;
+            lVal = static_cast<LONG>(nSrc);
+        }
     }
     CComVariant(unsigned long long nSrc) noexcept
     {
@@ -626,8 +637,13 @@ public:
     CComVariant(unsigned long nSrc) noexcept
     {
         VariantInit(this);
-        vt = VT_UI8;
-        ullVal = nSrc;
+        if (nSrc > UINT32_MAX) {
+            vt = VT_ERROR;
+            scode = DISP_E_OVERFLOW;
+            return;
+        }
+        vt = VT_UI4;
+        ulVal = static_cast<ULONG>(nSrc);
     }
     CComVariant(float fltSrc) noexcept
     {

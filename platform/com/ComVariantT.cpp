@@ -2,6 +2,7 @@
 // VariantChangeType, and ownership transfer.
 #include "platform/com/ComVariantT.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/com/OaIdl.h"
@@ -92,11 +93,20 @@ _variant_t::_variant_t(int lSrc, VARTYPE vtSrc)
     }
 }
 
-_variant_t::_variant_t(long llSrc)
+_variant_t::_variant_t(long lSrc, VARTYPE vtSrc)
 {
     VariantInit(this);
-    vt = VT_I8;
-    llVal = llSrc;
+    if (vtSrc == VT_BOOL) {
+        vt = VT_BOOL;
+        boolVal = lSrc ? VARIANT_TRUE : VARIANT_FALSE;
+        return;
+    }
+    if (vtSrc != VT_I4 && vtSrc != VT_ERROR)
+        _com_issue_error(E_INVALIDARG);
+    if (lSrc < INT32_MIN || lSrc > INT32_MAX)
+        _com_issue_error(DISP_E_OVERFLOW);
+    vt = vtSrc;
+    lVal = static_cast<LONG>(lSrc);
 }
 
 _variant_t::_variant_t(long long llSrc)
@@ -236,11 +246,13 @@ _variant_t::_variant_t(unsigned int ulSrc, VARTYPE vtSrc)
     }
 }
 
-_variant_t::_variant_t(unsigned long ullSrc) noexcept
+_variant_t::_variant_t(unsigned long ulSrc)
 {
     VariantInit(this);
-    vt = VT_UI8;
-    ullVal = ullSrc;
+    if (ulSrc > UINT32_MAX)
+        _com_issue_error(DISP_E_OVERFLOW);
+    vt = VT_UI4;
+    ulVal = static_cast<ULONG>(ulSrc);
 }
 
 _variant_t::_variant_t(unsigned long long ullSrc) noexcept
@@ -272,7 +284,7 @@ _variant_t::operator int() const
 
 _variant_t::operator long() const
 {
-    return vt == VT_I8 ? llVal : _Converted(VT_I8).llVal;
+    return vt == VT_I4 ? lVal : _Converted(VT_I4).lVal;
 }
 
 _variant_t::operator long long() const
@@ -355,7 +367,7 @@ _variant_t::operator unsigned int() const
 
 _variant_t::operator unsigned long() const
 {
-    return vt == VT_UI8 ? ullVal : _Converted(VT_UI8).ullVal;
+    return vt == VT_UI4 ? ulVal : _Converted(VT_UI4).ulVal;
 }
 
 _variant_t::operator unsigned long long() const

@@ -1,8 +1,13 @@
 // _variant_t: a VARIANT that owns its value, as the compiler's COM support
-// offers it. Construction picks the variant type from the C++ type (LONG and
-// int are VT_I4, __int64 VT_I8, double VT_R8 or VT_DATE, bool VT_BOOL, text
-// VT_BSTR, interfaces VT_DISPATCH/VT_UNKNOWN); extraction converts with
-// VariantChangeType. Every failure raises _com_error.
+// offers it. Construction picks the variant type from the C++ type (LONG,
+// int and long are VT_I4, __int64 VT_I8, double VT_R8 or VT_DATE, bool
+// VT_BOOL, text VT_BSTR, interfaces VT_DISPATCH/VT_UNKNOWN); extraction
+// converts with VariantChangeType. Every failure raises _com_error.
+//
+// C++ long is 64-bit here, but the system's code means the 32-bit long of
+// its interfaces by it: long and unsigned long make and read VT_I4 and
+// VT_UI4, and a value beyond 32 bits raises DISP_E_OVERFLOW. A 64-bit value
+// goes in as __int64 / LONGLONG (long long).
 #pragma once
 
 #include <cstddef>
@@ -23,8 +28,8 @@ public:
 
     _variant_t(short sSrc, VARTYPE vtSrc = VT_I2);         // VT_I2 or VT_BOOL
     _variant_t(int lSrc, VARTYPE vtSrc = VT_I4);           // VT_I4, VT_ERROR, VT_BOOL or VT_INT
-    _variant_t(long llSrc);                                 // VT_I8 (__int64)
-    _variant_t(long long llSrc);                            // VT_I8
+    _variant_t(long lSrc, VARTYPE vtSrc = VT_I4);          // VT_I4, VT_ERROR or VT_BOOL
+    _variant_t(long long llSrc);                            // VT_I8 (__int64, LONGLONG)
     _variant_t(float fltSrc) noexcept;                      // VT_R4
     _variant_t(double dblSrc, VARTYPE vtSrc = VT_R8);      // VT_R8 or VT_DATE
     _variant_t(const CY& cySrc) noexcept;                   // VT_CY
@@ -39,7 +44,7 @@ public:
     _variant_t(char cSrc) noexcept;                         // VT_I1
     _variant_t(unsigned short usSrc) noexcept;              // VT_UI2
     _variant_t(unsigned int ulSrc, VARTYPE vtSrc = VT_UI4);  // VT_UI4 or VT_UINT
-    _variant_t(unsigned long ullSrc) noexcept;              // VT_UI8
+    _variant_t(unsigned long ulSrc);                        // VT_UI4
     _variant_t(unsigned long long ullSrc) noexcept;         // VT_UI8
 
     ~_variant_t() { VariantClear(this); }
@@ -47,7 +52,7 @@ public:
     // Extraction: converts a copy of the value; _com_error when it cannot.
     operator short() const;
     operator int() const;
-    operator long() const;
+    operator long() const;  // through VT_I4
     operator long long() const;
     operator float() const;
     operator double() const;
@@ -61,7 +66,7 @@ public:
     operator char() const;
     operator unsigned short() const;
     operator unsigned int() const;
-    operator unsigned long() const;
+    operator unsigned long() const;  // through VT_UI4
     operator unsigned long long() const;
 
     _variant_t& operator=(const VARIANT& varSrc);

@@ -668,7 +668,8 @@ STDAPI VarDecFromI4(LONG v, DECIMAL* p) { return p ? DecFromInt128(v, p) : E_INV
 STDAPI VarDecFromUI4(ULONG v, DECIMAL* p) { return p ? DecFromInt128(v, p) : E_INVALIDARG; }
 STDAPI VarDecFromI8(LONG64 v, DECIMAL* p) { return p ? DecFromInt128(v, p) : E_INVALIDARG; }
 STDAPI VarDecFromUI8(ULONG64 v, DECIMAL* p) { return p ? DecFromInt128(v, p) : E_INVALIDARG; }
-STDAPI VarDecFromBool(VARIANT_BOOL v, DECIMAL* p) { return p ? DecFromInt128(v ? -1 : 0, p) : E_INVALIDARG; }
+// The stored value as it is (VARIANT_TRUE is -1, a stray 1 stays 1).
+STDAPI VarDecFromBool(VARIANT_BOOL v, DECIMAL* p) { return p ? DecFromInt128(v, p) : E_INVALIDARG; }
 STDAPI VarDecFromR4(FLOAT v, DECIMAL* p) { return p ? DecFromDouble(v, 7, p) : E_INVALIDARG; }
 STDAPI VarDecFromR8(DOUBLE v, DECIMAL* p) { return p ? DecFromDouble(v, 15, p) : E_INVALIDARG; }
 STDAPI VarDecFromDate(DATE v, DECIMAL* p) { return p ? DecFromDouble(v, 15, p) : E_INVALIDARG; }

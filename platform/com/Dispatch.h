@@ -18,6 +18,8 @@
 // result of those types names its variant type with the _VT forms.
 #pragma once
 
+#include <cstdint>
+
 #include <cwctype>
 #include <tuple>
 #include <type_traits>
@@ -129,9 +131,14 @@ constexpr VARTYPE ScalarVt()
         return VT_I4;
     else if constexpr (std::is_same_v<T, unsigned int>)
         return VT_UI4;
-    else if constexpr (std::is_same_v<T, long> || std::is_same_v<T, long long>)
+    // C++ long is the system's 32-bit long (it is 64-bit here); __int64 is long long.
+    else if constexpr (std::is_same_v<T, long>)
+        return VT_I4;
+    else if constexpr (std::is_same_v<T, unsigned long>)
+        return VT_UI4;
+    else if constexpr (std::is_same_v<T, long long>)
         return VT_I8;
-    else if constexpr (std::is_same_v<T, unsigned long> || std::is_same_v<T, unsigned long long>)
+    else if constexpr (std::is_same_v<T, unsigned long long>)
         return VT_UI8;
     else if constexpr (std::is_same_v<T, float>)
         return VT_R4;
@@ -162,10 +169,14 @@ T ScalarFrom(const VARIANT& v)
         return v.lVal;
     else if constexpr (std::is_same_v<T, unsigned int>)
         return v.ulVal;
-    else if constexpr (std::is_same_v<T, long> || std::is_same_v<T, long long>)
-        return static_cast<T>(v.llVal);
-    else if constexpr (std::is_same_v<T, unsigned long> || std::is_same_v<T, unsigned long long>)
-        return static_cast<T>(v.ullVal);
+    else if constexpr (std::is_same_v<T, long>)
+        return v.lVal;
+    else if constexpr (std::is_same_v<T, unsigned long>)
+        return v.ulVal;
+    else if constexpr (std::is_same_v<T, long long>)
+        return v.llVal;
+    else if constexpr (std::is_same_v<T, unsigned long long>)
+        return v.ullVal;
     else if constexpr (std::is_same_v<T, float>)
         return v.fltVal;
     else if constexpr (std::is_same_v<T, double>)
@@ -179,9 +190,17 @@ T ScalarFrom(const VARIANT& v)
     }
 }
 
+// DISP_E_OVERFLOW for a long beyond the 32 bits of its VT_I4 / VT_UI4.
 template <class T>
-void ScalarTo(VARIANT& v, const T& value)
+HRESULT ScalarTo(VARIANT& v, const T& value)
 {
+    if constexpr (std::is_same_v<T, long>) {
+        if (value < INT32_MIN || value > INT32_MAX)
+            return DISP_E_OVERFLOW;
+    } else if constexpr (std::is_same_v<T, unsigned long>) {
+        if (value > UINT32_MAX)
+            return DISP_E_OVERFLOW;
+    }
     v.vt = ScalarVt<T>();
     if constexpr (std::is_same_v<T, bool>)
         v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
@@ -197,9 +216,13 @@ void ScalarTo(VARIANT& v, const T& value)
         v.lVal = value;
     else if constexpr (std::is_same_v<T, unsigned int>)
         v.ulVal = value;
-    else if constexpr (std::is_same_v<T, long> || std::is_same_v<T, long long>)
+    else if constexpr (std::is_same_v<T, long>)
+        v.lVal = static_cast<LONG>(value);
+    else if constexpr (std::is_same_v<T, unsigned long>)
+        v.ulVal = static_cast<ULONG>(value);
+    else if constexpr (std::is_same_v<T, long long>)
         v.llVal = value;
-    else if constexpr (std::is_same_v<T, unsigned long> || std::is_same_v<T, unsigned long long>)
+    else if constexpr (std::is_same_v<T, unsigned long long>)
         v.ullVal = value;
     else if constexpr (std::is_same_v<T, float>)
         v.fltVal = value;
@@ -211,6 +234,7 @@ void ScalarTo(VARIANT& v, const T& value)
         v.decVal = value;
         v.vt = VT_DECIMAL;
     }
+    return S_OK;
 }
 
 // An argument converted for an in-parameter of type T; owns what it made.
@@ -297,7 +321,7 @@ struct OutArg {
     static_assert(ScalarVt<T>() != VT_EMPTY, "result type not supported by dispatch tables");
     T value{};
     T* Ptr() { return &value; }
-    void Store(VARIANT* result) { ScalarTo<T>(*result, value); }
+    HRESULT Store(VARIANT* result) { return ScalarTo<T>(*result, value); }
 };
 
 template <>
@@ -305,11 +329,12 @@ struct OutArg<BSTR> {
     BSTR value = nullptr;
     ~OutArg() { SysFreeString(value); }
     BSTR* Ptr() { return &value; }
-    void Store(VARIANT* result)
+    HRESULT Store(VARIANT* result)
     {
         result->vt = VT_BSTR;
         result->bstrVal = value ? value : SysAllocString(L"");
         value = nullptr;
+        return S_OK;
     }
 };
 
@@ -319,10 +344,11 @@ struct OutArg<VARIANT> {
     OutArg() { VariantInit(&value); }
     ~OutArg() { VariantClear(&value); }
     VARIANT* Ptr() { return &value; }
-    void Store(VARIANT* result)
+    HRESULT Store(VARIANT* result)
     {
         *result = value;
         VariantInit(&value);
+        return S_OK;
     }
 };
 
@@ -335,7 +361,7 @@ struct OutArg<T*, std::enable_if_t<IsInterface<T>>> {
             value->Release();
     }
     T** Ptr() { return &value; }
-    void Store(VARIANT* result)
+    HRESULT Store(VARIANT* result)
     {
         if constexpr (std::is_base_of_v<IDispatch, T>) {
             result->vt = VT_DISPATCH;
@@ -345,6 +371,7 @@ struct OutArg<T*, std::enable_if_t<IsInterface<T>>> {
             result->punkVal = value;
         }
         value = nullptr;
+        return S_OK;
     }
 };
 
@@ -385,7 +412,8 @@ struct Thunk {
             OutArg<R> out;
             hr = (itf->*Pmf)(std::get<Is>(ins).Get()..., out.Ptr());
             if (SUCCEEDED(hr) && result) {
-                out.Store(result);
+                if (FAILED(hr = out.Store(result)))
+                    return hr;
                 if (vtResult && result->vt != vtResult) {
                     HRESULT hc = VariantChangeType(result, result, 0, vtResult);
                     if (FAILED(hc))

@@ -10,7 +10,6 @@
 // overflow is DISP_E_OVERFLOW. Rounding is half to even throughout.
 #include <cfloat>
 
-#include "platform/base/OleText.h"
 #include "platform/com/OaIdl.h"
 #include "platform/com/OleAutoInternal.h"
 
@@ -202,8 +201,6 @@ HRESULT DateValueResult(DATE d, VARIANT* out)
     return Store(out, r);
 }
 
-HRESULT DateResult(double linear, VARIANT* out) { return DateValueResult(tqx::OleDateFromLinear(linear), out); }
-
 HRESULT CyResult(CY cy, VARIANT* out)
 {
     VARIANT r;
@@ -253,15 +250,6 @@ HRESULT AsDouble(const VARIANT& v, double* out)
     return hr;
 }
 
-HRESULT AsLinearDate(const VARIANT& v, double* out)
-{
-    if (v.vt == VT_DATE) {
-        *out = tqx::OleDateToLinear(v.date);
-        return S_OK;
-    }
-    return AsDouble(v, out);
-}
-
 // Both operands read by one of the As* readers (the first failure wins).
 template <class T>
 HRESULT Both(HRESULT (*as)(const VARIANT&, T*), const VARIANT& l, const VARIANT& r, T* a, T* b)
@@ -305,13 +293,15 @@ HRESULT Arith(Op op, LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIANT pvarResu
         vt = vt == VT_R4 ? VT_R4 : VT_R8;
 
     if (vt == VT_DATE) {
+        // Plain arithmetic on the day numbers: DATE 1.25 + -1.7 is -0.45,
+        // not a calendar step across midnight of day 0.
         double a, b;
-        hr = Both(AsLinearDate, l.v, r.v, &a, &b);
+        hr = Both(AsDouble, l.v, r.v, &a, &b);
         if (FAILED(hr))
             return hr;
         if (op == Op::Sub && kl == kDate && kr == kDate)
             return RealResult(a - b, VT_R8, pvarResult);
-        return DateResult(op == Op::Add ? a + b : a - b, pvarResult);
+        return DateValueResult(op == Op::Add ? a + b : a - b, pvarResult);
     }
 
     if (vt == VT_DECIMAL) {
@@ -545,7 +535,7 @@ STDAPI VarRound(LPVARIANT pvarIn, int cDecimals, LPVARIANT pvarResult)
         return NullResult(pvarResult);
     case kEmpty:
     case kBool:
-        return IntResult(v.vt == VT_BOOL && v.boolVal ? -1 : 0, VT_I2, pvarResult);
+        return IntResult(v.vt == VT_BOOL ? v.boolVal : 0, VT_I2, pvarResult);
     case kUI1:
     case kI2:
     case kI4:
@@ -627,14 +617,101 @@ STDAPI VarCat(LPVARIANT pvarLeft, LPVARIANT pvarRight, LPVARIANT pvarResult)
     return Store(pvarResult, s);
 }
 
+namespace {
+
+HRESULT Ordered(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return VARCMP_NULL;
+    return a < b ? VARCMP_LT : a > b ? VARCMP_GT : VARCMP_EQ;
+}
+
+// Two numbers (booleans, empties, dates and money included) by value. A
+// DECIMAL operand compares the other as a DECIMAL (1+1e-20 is greater than
+// 1.0), unless it does not fit one (the double's range is wider); a single
+// compares a double or a date at single precision (1 equals 1+1e-8); other
+// floats compare as doubles; integers and money compare exactly.
+HRESULT CompareNumbers(const VARIANT& l, Kind kl, const VARIANT& r, Kind kr)
+{
+    HRESULT hr;
+    if (kl == kDec || kr == kDec) {
+        VARIANT a, b;
+        hr = BothTo(l, r, VT_DECIMAL, &a, &b);
+        if (SUCCEEDED(hr))
+            return VarDecCmp(&a.decVal, &b.decVal);
+        if (hr != DISP_E_OVERFLOW)
+            return hr;
+    } else if ((kl == kR4 || kr == kR4) && (kl == kR4 || kl == kR8 || kl == kDate) &&
+               (kr == kR4 || kr == kR8 || kr == kDate)) {
+        VARIANT a, b;
+        hr = BothTo(l, r, VT_R4, &a, &b);
+        if (SUCCEEDED(hr))
+            return Ordered(a.fltVal, b.fltVal);
+        if (hr != DISP_E_OVERFLOW)
+            return hr;
+    } else if (kl != kR4 && kl != kR8 && kl != kDate && kr != kR4 && kr != kR8 && kr != kDate) {
+        VARIANT a, b;
+        hr = BothTo(l, r, VT_DECIMAL, &a, &b);
+        return FAILED(hr) ? hr : VarDecCmp(&a.decVal, &b.decVal);
+    }
+    double a, b;
+    hr = Both(AsDouble, l, r, &a, &b);
+    return FAILED(hr) ? hr : Ordered(a, b);
+}
+
+// Text against a number when exactly one of them carries VT_RESERVED: a
+// marked text sees the number as text (in the locale) and compares texts; a
+// marked number reads the text as a number, and text that is no number is
+// greater. When both carry it, text that starts with a minus sign is less
+// than the number and any other text greater, as OLE compares them.
+HRESULT CompareMixed(const VARIANT& text, bool textMarked, const VARIANT& number, Kind kn, bool numberMarked,
+                     LCID lcid, ULONG dwFlags, bool textOnLeft)
+{
+    auto flip = [&](HRESULT result) {
+        if (textOnLeft || (result != VARCMP_LT && result != VARCMP_GT))
+            return result;
+        return result == VARCMP_LT ? VARCMP_GT : VARCMP_LT;
+    };
+    if (textMarked && numberMarked) {
+        const wchar_t* t = text.bstrVal ? text.bstrVal : L"";
+        return flip(t[0] == L'-' ? VARCMP_LT : VARCMP_GT);
+    }
+    if (!textMarked && !numberMarked)
+        return flip(VARCMP_GT);
+    if (textMarked) {
+        VARIANT asText;
+        VariantInit(&asText);
+        HRESULT hr = VariantChangeTypeEx(&asText, &number, lcid, 0, VT_BSTR);
+        if (FAILED(hr))
+            return hr;
+        hr = VarBstrCmp(text.bstrVal, asText.bstrVal, lcid, dwFlags);
+        VariantClear(&asText);
+        return flip(hr);
+    }
+    VARIANT asNumber;
+    VariantInit(&asNumber);
+    if (FAILED(VariantChangeTypeEx(&asNumber, &text, lcid, 0, VT_R8)))
+        return flip(VARCMP_GT);
+    return flip(CompareNumbers(asNumber, kR8, number, kn));
+}
+
+} // namespace
+
 // Null with anything is VARCMP_NULL; error codes compare with error codes
-// only; text with text compares in the locale's
-// order (NORM_IGNORECASE and kin in dwFlags); text is greater than any
-// number; numbers compare by value, exactly unless a float is involved.
+// only; text with text compares in the locale's order (NORM_IGNORECASE and
+// kin in dwFlags); text is greater than any number unless VT_RESERVED marks
+// one side (CompareMixed); numbers compare by value (CompareNumbers).
 STDAPI VarCmp(LPVARIANT pvarLeft, LPVARIANT pvarRight, LCID lcid, ULONG dwFlags)
 {
+    if (!pvarLeft || !pvarRight)
+        return E_INVALIDARG;
+    // VT_RESERVED is a marker on the operand, not part of its type.
+    VARIANT left = *pvarLeft, right = *pvarRight;
+    const bool lMarked = (left.vt & VT_RESERVED) != 0, rMarked = (right.vt & VT_RESERVED) != 0;
+    left.vt &= static_cast<VARTYPE>(~VT_RESERVED);
+    right.vt &= static_cast<VARTYPE>(~VT_RESERVED);
     Arg l, r;
-    HRESULT hr = Arg::LoadPair(l, pvarLeft, r, pvarRight);
+    HRESULT hr = Arg::LoadPair(l, &left, r, &right);
     if (FAILED(hr))
         return hr;
     Kind kl = KindOf(l.v.vt), kr = KindOf(r.v.vt);
@@ -652,24 +729,10 @@ STDAPI VarCmp(LPVARIANT pvarLeft, LPVARIANT pvarRight, LCID lcid, ULONG dwFlags)
         return VarBstrCmp(kl == kBstr ? l.v.bstrVal : nullptr, kr == kBstr ? r.v.bstrVal : nullptr, lcid, dwFlags);
     }
     if (kl == kBstr)
-        return VARCMP_GT;
+        return CompareMixed(l.v, lMarked, r.v, kr, rMarked, lcid, dwFlags, true);
     if (kr == kBstr)
-        return VARCMP_LT;
-    auto isFloat = [](Kind k) { return k == kR4 || k == kR8 || k == kDate; };
-    if (isFloat(kl) || isFloat(kr)) {
-        double a, b;
-        hr = Both(AsDouble, l.v, r.v, &a, &b);
-        if (FAILED(hr))
-            return hr;
-        if (std::isnan(a) || std::isnan(b))
-            return VARCMP_NULL;
-        return a < b ? VARCMP_LT : a > b ? VARCMP_GT : VARCMP_EQ;
-    }
-    VARIANT a, b;
-    hr = BothTo(l.v, r.v, VT_DECIMAL, &a, &b);
-    if (FAILED(hr))
-        return hr;
-    return VarDecCmp(&a.decVal, &b.decVal);
+        return CompareMixed(r.v, rMarked, l.v, kl, lMarked, lcid, dwFlags, false);
+    return CompareNumbers(l.v, kl, r.v, kr);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,8 +1,10 @@
 // Conversions between the numeric automation types (Var<To>From<From>):
 // integers, floats, currency, dates and booleans. Rounding to an integer or to
 // currency is half to even; a value outside the target's range is
-// DISP_E_OVERFLOW and leaves the output untouched. A boolean true is -1, so
-// into an unsigned type it becomes the type's largest value, as OLE does.
+// DISP_E_OVERFLOW and leaves the output untouched. A boolean converts as the
+// number it holds: VARIANT_TRUE is -1 (into an unsigned type the type's
+// largest value, as OLE does), and a boolean that holds another non-zero
+// value (1 from C code) keeps it, as OLE does.
 // The text and dispatch sources live in VarText.cpp, DECIMAL in Decimal.cpp.
 #include <cfloat>
 
@@ -43,7 +45,7 @@ struct R8Target {
     }
     static HRESULT FromBool(VARIANT_BOOL v, DOUBLE* out)
     {
-        *out = v ? -1.0 : 0.0;
+        *out = v;
         return S_OK;
     }
     static HRESULT FromDec(const DECIMAL& v, DOUBLE* out)
@@ -65,7 +67,7 @@ struct R4Target {
     static HRESULT FromCy(CY v, FLOAT* out) { return FromDouble(static_cast<double>(v.int64) / 10000.0, out); }
     static HRESULT FromBool(VARIANT_BOOL v, FLOAT* out)
     {
-        *out = v ? -1.0f : 0.0f;
+        *out = v;
         return S_OK;
     }
     static HRESULT FromDec(const DECIMAL& v, FLOAT* out) { return FromDouble(DecToDouble(v), out); }
@@ -97,7 +99,7 @@ struct CyTarget {
     }
     static HRESULT FromBool(VARIANT_BOOL v, CY* out)
     {
-        out->int64 = v ? -10000 : 0;
+        out->int64 = static_cast<LONGLONG>(v) * 10000;
         return S_OK;
     }
     static HRESULT FromDec(const DECIMAL& v, CY* out) { return DecToCy(v, out); }
@@ -109,7 +111,7 @@ struct DateTarget {
     static HRESULT FromCy(CY v, DATE* out) { return DateFromDouble(static_cast<double>(v.int64) / 10000.0, out); }
     static HRESULT FromBool(VARIANT_BOOL v, DATE* out)
     {
-        *out = v ? -1.0 : 0.0;
+        *out = v;
         return S_OK;
     }
     static HRESULT FromDec(const DECIMAL& v, DATE* out) { return DateFromDouble(DecToDouble(v), out); }

@@ -76,6 +76,15 @@ HRESULT DecFromText(LPCOLESTR s, LCID lcid, ULONG flags, DECIMAL* out)
     if (DecParseExact(s, loc.decimal, loc.thousand, &d, &exact)) {
         if (FAILED(exact))
             return exact;
+        // Zeros that close the fraction carry no scale: "4294967296,0" is 4294967296.
+        u128 m = (static_cast<u128>(d.Hi32) << 64) | (static_cast<u128>(d.Mid32) << 32) | d.Lo32;
+        while (d.scale > 0 && m % 10 == 0) {
+            m /= 10;
+            --d.scale;
+        }
+        d.Lo32 = static_cast<ULONG>(m);
+        d.Mid32 = static_cast<ULONG>(m >> 32);
+        d.Hi32 = static_cast<ULONG>(m >> 64);
     } else {
         // Shapes only the locale parser knows (currency signs, parentheses,
         // hexadecimal): the double it read is the value.

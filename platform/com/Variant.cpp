@@ -163,6 +163,8 @@ ULONG VarFlags(USHORT wFlags)
         f |= VAR_LOCALBOOL;
     if (wFlags & VARIANT_NOUSEROVERRIDE)
         f |= LOCALE_NOUSEROVERRIDE;
+    if (wFlags & VARIANT_USE_NLS)
+        f |= LOCALE_USE_NLS;
     return f;
 }
 
@@ -302,7 +304,8 @@ HRESULT Coerce(const VARIANT& s, LCID lcid, USHORT wFlags, VARTYPE vt, VARIANT* 
         hr = S_OK;
         break;
     case VT_NULL:
-        hr = s.vt == VT_EMPTY ? S_OK : DISP_E_TYPEMISMATCH;
+        // Any plain value becomes NULL (objects through their value, above).
+        hr = s.vt == VT_ERROR || s.vt == VT_UNKNOWN ? DISP_E_TYPEMISMATCH : S_OK;
         break;
     case VT_UI1: hr = CoerceToUI1(s, lcid, flags, &r.bVal); break;
     case VT_I1: hr = CoerceToI1(s, lcid, flags, &r.cVal); break;

@@ -4,6 +4,7 @@
 // databases, malformed strings and dropped connections.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/ado/Ado.h"
@@ -15,6 +16,13 @@ namespace {
 std::wstring W(const std::string& s)
 {
     return tqx::Utf8ToWide(s);
+}
+
+// A BSTR property as text; a NULL BSTR (a string never set) is empty.
+std::wstring W(const _bstr_t& b)
+{
+    const wchar_t* p = static_cast<const wchar_t*>(b);
+    return p ? std::wstring(p, b.length()) : std::wstring();
 }
 
 struct Failure {
@@ -123,6 +131,53 @@ TEST(AdoConnection, ConnectionStringGivenBackDropsThePassword)
         L"Provider=SQLOLEDB.1;Data Source=(local);User ID=jan;Password=tajne;Persist Security Info=True");
     text = static_cast<const wchar_t*>(conn->GetConnectionString());
     EXPECT_NE(std::wstring::npos, text.find(L"Password=tajne")) << text;
+}
+
+// Texts never set (or set to NULL) read as a NULL BSTR, as ADO gives them; a
+// Provider cannot be NULL. The default provider stays the system's own.
+TEST(AdoConnection, UnsetTextsReadNullAndProviderTakesNoNull)
+{
+    _ConnectionPtr conn;
+    ASSERT_EQ(S_OK, conn.CreateInstance(__uuidof(Connection)));
+    _CommandPtr cmd;
+    ASSERT_EQ(S_OK, cmd.CreateInstance(__uuidof(Command)));
+    BSTR text = reinterpret_cast<BSTR>(1);
+    const struct {
+        const char* what;
+        std::function<HRESULT()> put;  // null: read as created
+        std::function<HRESULT(BSTR*)> get;
+        const wchar_t* expected;       // null: a NULL BSTR
+    } cases[] = {
+        {"connection string as created", nullptr, [&](BSTR* b) { return conn->get_ConnectionString(b); }, nullptr},
+        {"connection string set", [&] { return conn->put_ConnectionString(_bstr_t(L"Data Source=(local)")); },
+         [&](BSTR* b) { return conn->get_ConnectionString(b); }, L"Provider=SQLOLEDB.1;Data Source=(local)"},
+        {"connection string set to NULL", [&] { return conn->put_ConnectionString(nullptr); },
+         [&](BSTR* b) { return conn->get_ConnectionString(b); }, nullptr},
+        {"command text as created", nullptr, [&](BSTR* b) { return cmd->get_CommandText(b); }, nullptr},
+        {"command text set to NULL", [&] { return cmd->put_CommandText(nullptr); },
+         [&](BSTR* b) { return cmd->get_CommandText(b); }, nullptr},
+        {"command text set empty", [&] { return cmd->put_CommandText(_bstr_t(L"")); },
+         [&](BSTR* b) { return cmd->get_CommandText(b); }, L""},
+        {"command text set", [&] { return cmd->put_CommandText(_bstr_t(L"SELECT 1")); },
+         [&](BSTR* b) { return cmd->get_CommandText(b); }, L"SELECT 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.put) {
+            ASSERT_EQ(S_OK, c.put());
+        }
+        ASSERT_EQ(S_OK, c.get(&text));
+        if (!c.expected) {
+            EXPECT_EQ(nullptr, text);
+        } else {
+            ASSERT_NE(nullptr, text);
+            EXPECT_EQ(std::wstring(c.expected), std::wstring(text));
+        }
+        SysFreeString(text);
+    }
+    EXPECT_EQ(L"SQLOLEDB.1", W(conn->GetProvider()));
+    EXPECT_EQ(static_cast<HRESULT>(0x800A0BB9), conn->put_Provider(nullptr));  // adErrInvalidArgument
+    EXPECT_EQ(L"SQLOLEDB.1", W(conn->GetProvider()));
 }
 
 TEST(AdoConnection, ExecuteRunsTheObjectLockStatements)
@@ -250,7 +305,7 @@ TEST(AdoConnectionErrors, BadLoginsDatabasesAndStringsFailCleanly)
         }
         EXPECT_FALSE(std::wstring(e->GetDescription()).empty());
         // The connection string given back never shows a password.
-        EXPECT_EQ(std::wstring::npos, std::wstring(conn->GetConnectionString()).find(L"zle-haslo"));
+        EXPECT_EQ(std::wstring::npos, W(conn->GetConnectionString()).find(L"zle-haslo"));
     }
 
     // The right password opens.
@@ -261,7 +316,7 @@ TEST(AdoConnectionErrors, BadLoginsDatabasesAndStringsFailCleanly)
                    .c_str(),
                L"", L"", adConnectUnspecified);
     EXPECT_EQ(adStateOpen, good->GetState());
-    EXPECT_EQ(std::wstring::npos, std::wstring(good->GetConnectionString()).find(L"dobre-haslo"));
+    EXPECT_EQ(std::wstring::npos, W(good->GetConnectionString()).find(L"dobre-haslo"));
 }
 
 TEST(AdoConnectionErrors, SqlErrorsCarryTheServersNumberAndText)

@@ -5,6 +5,8 @@
 // immediate updates (committed locally) against batch mode (changes pending).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/ClientRecordset.h"
 
 namespace {
@@ -154,12 +156,13 @@ TEST(AdoFabricated, ImmediateEditingCommitsLocally)
 {
     _RecordsetPtr rs = adotest::Fabricate({{L"id", adInteger, 4, adFldUpdatable},
                                            {L"nazwa", adVarWChar, 30, kNullable}});
-    EXPECT_EQ(adEditNone, rs->GetEditMode());
+    // No record yet: no edit mode to tell.
+    EXPECT_EQ(AdoErr(adErrNoCurrentRecord), ErrorOf([&] { rs->GetEditMode(); }));
     rs->AddNew();
     EXPECT_EQ(adEditAdd, rs->GetEditMode());
     EXPECT_EQ(adRecNew, rs->GetStatus());
-    // A new record's fields start NULL.
-    EXPECT_EQ(VT_NULL, rs->GetFields()->GetItem(L"nazwa")->GetValue().vt);
+    // A new record's fields start Empty.
+    EXPECT_EQ(VT_EMPTY, rs->GetFields()->GetItem(L"nazwa")->GetValue().vt);
     rs->GetFields()->GetItem(L"id")->PutValue(1L);
     rs->GetFields()->GetItem(L"nazwa")->PutValue(L"Pierwszy");
     rs->Update();
@@ -262,6 +265,121 @@ TEST(AdoFabricated, BatchModeKeepsChangesPending)
     rs->Delete(adAffectCurrent);
     rs->PutFilter(_variant_t(static_cast<LONG>(adFilterPendingRecords)));
     EXPECT_EQ(0, rs->GetRecordCount());
+}
+
+// What ADO reports of a fabricated recordset through its life: its fields as
+// appended before Open, Filter while closed, EditMode and new records in
+// batch mode without a connection, a Field kept after Close.
+TEST(AdoFabricated, ReportsItsStatesAsAdoDoes)
+{
+    _RecordsetPtr rs;
+    ASSERT_EQ(S_OK, rs.CreateInstance(__uuidof(Recordset)));
+    rs->PutCursorLocation(adUseClient);
+    const struct {
+        const char* what;
+        HRESULT expected;
+        std::function<void()> call;
+    } closed[] = {
+        {"EditMode", AdoErr(adErrObjectClosed), [&] { rs->GetEditMode(); }},
+        {"Filter nothing", AdoErr(adErrInvalidArgument), [&] { rs->PutFilter(_variant_t()); }},
+        {"Filter missing", AdoErr(adErrInvalidArgument), [&] { rs->PutFilter(adotest::detail_missing()); }},
+        {"Filter text", S_OK, [&] { rs->PutFilter(L"field1 = 1"); }},
+        {"Filter none as I4", S_OK, [&] { rs->PutFilter(_variant_t(0)); }},
+        {"Filter none as I2", S_OK, [&] { rs->PutFilter(_variant_t(static_cast<short>(0))); }},
+        {"Filter group", AdoErr(adErrObjectClosed),
+         [&] { rs->PutFilter(_variant_t(static_cast<LONG>(adFilterPendingRecords))); }},
+    };
+    for (const auto& c : closed) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.expected, ErrorOf(c.call));
+    }
+
+    // A field as appended: nothing asked, nothing reported, until Open.
+    FieldsPtr fields = rs->GetFields();
+    fields->Append(L"field", adInteger, 4, adFldUnspecified);
+    FieldPtr field = fields->GetItem(L"field");
+    EXPECT_EQ(0, field->GetAttributes());
+    EXPECT_EQ(0, field->GetPrecision());
+    EXPECT_EQ(0, field->GetNumericScale());
+    EXPECT_EQ(0, field->GetProperties()->GetCount());
+    field->PutPrecision(7);
+    field->PutNumericScale(12);
+    EXPECT_EQ(7, field->GetPrecision());
+    EXPECT_EQ(12, field->GetNumericScale());
+
+    // A criterion kept while closed must fit the fields: Open refuses and stays closed.
+    rs->PutFilter(L"field1 = 1");
+    EXPECT_EQ(L"field1 = 1", adotest::W(rs->GetFilter()));
+    EXPECT_EQ(AdoErr(adErrItemNotFound), ErrorOf([&] {
+        rs->Open(adotest::detail_missing(), adotest::detail_missing(), adOpenStatic, adLockBatchOptimistic,
+                 adCmdUnspecified);
+    }));
+    EXPECT_EQ(adStateClosed, rs->GetState());
+    rs->PutFilter(L"field = 1");
+    rs->Open(adotest::detail_missing(), adotest::detail_missing(), adOpenStatic, adLockBatchOptimistic,
+             adCmdUnspecified);
+    EXPECT_EQ(L"field = 1", adotest::W(rs->GetFilter()));
+    EXPECT_EQ(adFldFixed, field->GetAttributes() & adFldFixed);
+    rs->PutFilter(_variant_t(0));
+
+    // An empty recordset has no record to tell the edit mode of.
+    EXPECT_EQ(AdoErr(adErrNoCurrentRecord), ErrorOf([&] { rs->GetEditMode(); }));
+    EXPECT_EQ(AdoErr(adErrInvalidArgument), ErrorOf([&] { rs->PutFilter(_variant_t()); }));
+    rs->AddNew();
+    EXPECT_EQ(adEditAdd, rs->GetEditMode());
+    EXPECT_EQ(VT_EMPTY, field->GetValue().vt);
+    field->PutValue(_variant_t(-1));
+    // Batch mode without a connection: the record stays added, whatever Update and Cancel do.
+    rs->Update();
+    EXPECT_EQ(adEditAdd, rs->GetEditMode());
+    rs->Cancel();
+    EXPECT_EQ(adEditAdd, rs->GetEditMode());
+    rs->AddNew();
+    EXPECT_EQ(VT_EMPTY, field->GetValue().vt);
+    rs->MoveFirst();
+    EXPECT_EQ(VT_I4, field->GetValue().vt);
+    EXPECT_EQ(-1, static_cast<LONG>(field->GetValue()));
+    // The record added and saved without a value holds NULL.
+    rs->MoveLast();
+    EXPECT_EQ(VT_NULL, field->GetValue().vt);
+
+    // The Field outlives the recordset's Close but belongs to nothing.
+    rs->Close();
+    EXPECT_EQ(AdoErr(adErrObjectNotSet), ErrorOf([&] { field->GetName(); }));
+    EXPECT_EQ(0, fields->GetCount());
+}
+
+// A number for Filter comes in any integer type: adFilterNone clears, a
+// FilterGroupEnum value filters.
+TEST(AdoFabricated, FilterTakesAnyIntegerType)
+{
+    _RecordsetPtr rs = adotest::Fabricate({{L"id", adInteger, 4, adFldUpdatable}}, adLockBatchOptimistic);
+    for (LONG i = 1; i <= 3; ++i)
+        adotest::AddRow(rs, {_variant_t(i)});
+    rs->MoveFirst();
+    rs->GetFields()->GetItem(L"id")->PutValue(_variant_t(10));
+    rs->Update();
+    const VARTYPE types[] = {VT_I1, VT_UI1, VT_I2, VT_UI2, VT_I4, VT_UI4, VT_I8, VT_UI8, VT_INT, VT_UINT};
+    for (VARTYPE vt : types) {
+        SCOPED_TRACE(vt);
+        VARIANT v;
+        VariantInit(&v);
+        v.vt = vt;
+        v.llVal = adFilterAffectedRecords;  // the low bytes hold it in every type
+        EXPECT_EQ(S_OK, rs->put_Filter(v));
+        _variant_t kind = rs->GetFilter();
+        EXPECT_EQ(VT_I4, kind.vt);
+        EXPECT_EQ(adFilterAffectedRecords, kind.lVal);
+        v.llVal = adFilterNone;
+        EXPECT_EQ(S_OK, rs->put_Filter(v));
+        EXPECT_EQ(3, rs->GetRecordCount());
+        EXPECT_EQ(adFilterNone, static_cast<LONG>(rs->GetFilter()));
+    }
+    VARIANT bad;
+    VariantInit(&bad);
+    bad.vt = VT_I8;
+    bad.llVal = 4294967296LL + adFilterPendingRecords;
+    EXPECT_EQ(AdoErr(adErrInvalidArgument), rs->put_Filter(bad));
 }
 
 TEST(AdoFabricated, ClosedAndReadOnlyRecordsetsRefuseEditing)

@@ -789,6 +789,64 @@ TEST_F(PersistTest, StreamBytesPositionSizeAndFiles)
     EXPECT_EQ(adStateClosed, s->GetState());
 }
 
+// LineSeparator ends the lines of ReadText(adReadLine), WriteText(adWriteLine)
+// and SkipLine (adCRLF unless set); Mode is set while closed, or by Open.
+TEST_F(PersistTest, StreamLinesFollowTheSeparatorAndModeTheAccess)
+{
+    _StreamPtr s = NewStream();
+    EXPECT_EQ(adCRLF, s->GetLineSeparator());
+    EXPECT_EQ(adModeUnknown, s->GetMode());
+    EXPECT_EQ(AdoErr(adErrInvalidArgument), ErrorOf([&] { s->PutLineSeparator(static_cast<LineSeparatorEnum>(9)); }));
+    const struct {
+        LineSeparatorEnum separator;
+        const char* bytes;  // what two written lines leave (utf-8, after the byte order mark)
+    } cases[] = {
+        {adCRLF, "jeden\r\ndwa\r\n"},
+        {adLF, "jeden\ndwa\n"},
+        {adCR, "jeden\rdwa\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.separator));
+        s->PutLineSeparator(c.separator);
+        s->PutCharset(L"utf-8");
+        s->Open();
+        s->WriteText(L"jeden", adWriteLine);
+        s->WriteText(L"dwa", adWriteLine);
+        s->WriteText(L"trzy");
+        s->PutPosition(0);
+        s->PutType(adTypeBinary);
+        EXPECT_EQ(std::string("\xEF\xBB\xBF") + c.bytes + "trzy", BytesOf(s->Read(adReadAll)));
+        s->PutPosition(0);
+        s->PutType(adTypeText);
+        EXPECT_EQ(L"jeden", W(s->ReadText(adReadLine)));
+        s->SkipLine();
+        EXPECT_EQ(L"trzy", W(s->ReadText(adReadLine)));  // the last line has no separator
+        EXPECT_TRUE(s->GetEOS());
+        s->SkipLine();  // at the end it stays there
+        EXPECT_TRUE(s->GetEOS());
+        s->Close();
+    }
+
+    s->PutMode(adModeRead);
+    EXPECT_EQ(adModeRead, s->GetMode());
+    s->Open();
+    EXPECT_EQ(AdoErr(adErrObjectOpen), ErrorOf([&] { s->PutMode(adModeReadWrite); }));
+    EXPECT_EQ(AdoErr(adErrIllegalOperation), ErrorOf([&] { s->WriteText(L"x"); }));
+    EXPECT_EQ(L"", W(s->ReadText(adReadAll)));
+    s->Close();
+    s->Open(adotest::detail_missing(), adModeWrite);
+    EXPECT_EQ(adModeWrite, s->GetMode());
+    s->WriteText(L"x");
+    EXPECT_EQ(AdoErr(adErrIllegalOperation), ErrorOf([&] { s->ReadText(adReadAll); }));
+    s->Close();
+    EXPECT_EQ(AdoErr(adErrInvalidArgument), ErrorOf([&] { s->PutMode(static_cast<ConnectModeEnum>(0x100)); }));
+    s->PutMode(adModeReadWrite);
+    s->Open();
+    s->WriteText(L"x");
+    s->PutPosition(0);
+    EXPECT_EQ(L"x", W(s->ReadText(adReadAll)));
+}
+
 TEST_F(PersistTest, StreamRefusesWhatItsStateDoesNotAllow)
 {
     _StreamPtr s = NewStream();

@@ -251,6 +251,8 @@ TEST_F(OleDateTimeTest, ParseDateTime)
         {L"2026-12-17", 0, COleDateTime(2026, 12, 17, 0, 0, 0)},
         {L"17 grudnia 2026", 0, COleDateTime(2026, 12, 17, 0, 0, 0)},
         {L"3.5", 0, COleDateTime(2026, 5, 3, 0, 0, 0)},
+        // No 31st month: day and month swap, as VarDateFromStr reads it.
+        {L"12/31/2026", 0, COleDateTime(2026, 12, 31, 0, 0, 0)},
         {L"17.12.2026 13:45", VAR_DATEVALUEONLY, COleDateTime(2026, 12, 17, 0, 0, 0)},
         {L"17.12.2026 13:45", VAR_TIMEVALUEONLY, COleDateTime(1899, 12, 30, 13, 45, 0)},
     };
@@ -259,7 +261,7 @@ TEST_F(OleDateTimeTest, ParseDateTime)
         EXPECT_TRUE(d.ParseDateTime(c.text, c.flags)) << c.text;
         EXPECT_EQ(c.expected, d) << c.text;
     }
-    for (const wchar_t* bad : {L"", L"xyz", L"31.02.2026", L"12/31/2026", L"17.12.2026 25:00", L"1,5"}) {
+    for (const wchar_t* bad : {L"", L"xyz", L"31.02.2026", L"31/31/2026", L"17.12.2026 25:00", L"1,5"}) {
         COleDateTime d(2026, 1, 1, 0, 0, 0);
         EXPECT_FALSE(d.ParseDateTime(bad)) << bad;
         EXPECT_EQ(COleDateTime::invalid, d.GetStatus()) << bad;

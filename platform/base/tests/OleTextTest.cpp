@@ -29,6 +29,22 @@ protected:
         EXPECT_TRUE(tqx::OleDateFromParts(y, m, d, h, mi, s, &v)) << y << "-" << m << "-" << d;
         return v;
     }
+
+    // A text that reads as the date of its parts.
+    struct DateCase {
+        const wchar_t* text;
+        LCID lcid;
+        int y, m, d, h, mi, s;
+    };
+    template <size_t N>
+    static void ExpectDates(const DateCase (&cases)[N])
+    {
+        for (const DateCase& c : cases) {
+            DATE v = -1;
+            ASSERT_EQ(S_OK, OleTextToDate(c.text, c.lcid, 0, &v)) << c.text;
+            EXPECT_DOUBLE_EQ(Date(c.y, c.m, c.d, c.h, c.mi, c.s), v) << c.text;
+        }
+    }
 };
 
 struct NumberCase {
@@ -140,11 +156,7 @@ TEST_F(OleTextTest, TextToWholeNumberRoundsTiesToEvenAndChecksRange)
 
 TEST_F(OleTextTest, TextToDate)
 {
-    const struct {
-        const wchar_t* text;
-        LCID lcid;
-        int y, m, d, h, mi, s;
-    } good[] = {
+    const DateCase good[] = {
         {L"17.12.2026", kPl, 2026, 12, 17, 0, 0, 0},
         {L"  17.12.2026  ", kPl, 2026, 12, 17, 0, 0, 0},
         {L"17-12-2026", kPl, 2026, 12, 17, 0, 0, 0},
@@ -158,7 +170,6 @@ TEST_F(OleTextTest, TextToDate)
         {L"17.12.2026 13:45", kPl, 2026, 12, 17, 13, 45, 0},
         {L"17.12.2026 13:45:30", kPl, 2026, 12, 17, 13, 45, 30},
         {L"2026-12-17T08:05:09", kPl, 2026, 12, 17, 8, 5, 9},
-        {L"2026-12-17 08:05:09.250", kPl, 2026, 12, 17, 8, 5, 9},
         {L"13:45", kPl, 1899, 12, 30, 13, 45, 0},
         {L"17.12", kPl, 2026, 12, 17, 0, 0, 0},
         {L"17 grudnia 2026", kPl, 2026, 12, 17, 0, 0, 0},
@@ -168,20 +179,18 @@ TEST_F(OleTextTest, TextToDate)
         {L"1:30 PM", kPl, 1899, 12, 30, 13, 30, 0},
         {L"12:00 AM", kPl, 1899, 12, 30, 0, 0, 0},
         {L"17.12.2026 1 PM", kPl, 2026, 12, 17, 13, 0, 0},
+        {L"13:45 PM", kPl, 1899, 12, 30, 13, 45, 0},  // a marker after 13:00 is ignored
         {L"31.12.9999 23:59:59", kPl, 9999, 12, 31, 23, 59, 59},
         {L"01.01.0100", kPl, 100, 1, 1, 0, 0, 0},
         {L"12/17/2026", kUs, 2026, 12, 17, 0, 0, 0},
         {L"December 17, 2026 1:45 PM", kUs, 2026, 12, 17, 13, 45, 0},
     };
-    for (const auto& c : good) {
-        DATE v = -1;
-        ASSERT_EQ(S_OK, OleTextToDate(c.text, c.lcid, 0, &v)) << c.text;
-        EXPECT_DOUBLE_EQ(Date(c.y, c.m, c.d, c.h, c.mi, c.s), v) << c.text;
-    }
+    ExpectDates(good);
     const wchar_t* bad[] = {
         L"", L"   ", L"abc", L"31.02.2026", L"29.02.2023", L"17.13.2026", L"0.12.2026", L"45000", L"25:00",
         L"17.12.2026 12:60", L"17.12.2026 12:30:61", L"1.1.99999", L"17.12.2026 xyz", L"-17.12.2026",
-        L"17;12;2026", L"1.2.3.4", L"01.01.0099", L"13:45 PM", L"17 grudnia styczeń 2026", L"17.12.2026 13:",
+        L"17;12;2026", L"1.2.3.4", L"01.01.0099", L"17 grudnia styczeń 2026", L"17.12.2026 13:",
+        L"2026-12-17 08:05:09.250",  // fractions of a second are no part of a date
     };
     for (const wchar_t* text : bad) {
         DATE v = -1;
@@ -197,6 +206,96 @@ TEST_F(OleTextTest, TextToDateFlagsKeepOnePart)
     EXPECT_DOUBLE_EQ(Date(2026, 12, 17), v);
     ASSERT_EQ(S_OK, OleTextToDate(L"17.12.2026 13:45", kPl, VAR_TIMEVALUEONLY, &v));
     EXPECT_DOUBLE_EQ(Date(1899, 12, 30, 13, 45), v);
+}
+
+// The reading rules of VarDateFromStr, with the results Windows gives for
+// US English (month first, a full stop separating the parts of a time),
+// German (day first, dates written with full stops) and Spanish (day first,
+// dates written with slashes). The current year is 2026.
+TEST_F(OleTextTest, TextToDateFollowsTheLocaleRules)
+{
+    constexpr LCID kDe = 0x0407, kEs = 0x0C0A;
+    const DateCase good[] = {
+        // Times: a colon, and in US English a full stop, join hours, minutes and seconds.
+        {L"1 am", kUs, 1899, 12, 30, 1, 0, 0},
+        {L"0.1", kUs, 1899, 12, 30, 0, 1, 0},
+        {L"2.5", kUs, 1899, 12, 30, 2, 5, 0},
+        {L"3:5", kUs, 1899, 12, 30, 3, 5, 0},
+        {L"1.5.2", kUs, 1899, 12, 30, 1, 5, 2},
+        {L"00:00 AM", kUs, 1899, 12, 30, 0, 0, 0},
+        {L"12:59 A", kUs, 1899, 12, 30, 0, 59, 0},
+        {L"00:00 pm", kUs, 1899, 12, 30, 12, 0, 0},
+        {L"12:59 p", kUs, 1899, 12, 30, 12, 59, 0},
+        {L"13:00 AM", kUs, 1899, 12, 30, 13, 0, 0},
+        {L"13:00 PM", kUs, 1899, 12, 30, 13, 0, 0},
+        // Two numbers: a day and a month of this year, else a month and a year.
+        {L"1 2", kUs, 2026, 1, 2, 0, 0, 0},
+        {L"2 1", kUs, 2026, 2, 1, 0, 0, 0},
+        {L"14 1", kUs, 2026, 1, 14, 0, 0, 0},
+        {L"1 14", kUs, 2026, 1, 14, 0, 0, 0},
+        {L"30 2", kUs, 1930, 2, 1, 0, 0, 0},
+        {L"2 30", kUs, 1930, 2, 1, 0, 0, 0},
+        {L"Jan 2", kUs, 2026, 1, 2, 0, 0, 0},
+        {L"2 Jan", kUs, 2026, 1, 2, 0, 0, 0},
+        {L"Jan 35", kUs, 1935, 1, 1, 0, 0, 0},
+        {L"35/Jan", kUs, 1935, 1, 1, 0, 0, 0},
+        // Three numbers: the locale's order, then year-month-day, then the other one.
+        {L"1 2 3", kUs, 2003, 1, 2, 0, 0, 0},
+        {L"14 2 3", kUs, 2014, 2, 3, 0, 0, 0},
+        {L"2 14 3", kUs, 2003, 2, 14, 0, 0, 0},
+        {L"2 3 14", kUs, 2014, 2, 3, 0, 0, 0},
+        {L"32 2 3", kUs, 1932, 2, 3, 0, 0, 0},
+        {L"1 2 29", kUs, 2029, 1, 2, 0, 0, 0},
+        {L"1 2 30", kUs, 1930, 1, 2, 0, 0, 0},
+        {L"13-1-1970", kUs, 1970, 1, 13, 0, 0, 0},
+        {L"1970-1-13", kUs, 1970, 1, 13, 0, 0, 0},
+        // A time before or after the date.
+        {L"3 am 1 2", kUs, 2026, 1, 2, 3, 0, 0},
+        {L"1 2 3 am", kUs, 2026, 1, 2, 3, 0, 0},
+        {L"1.2 3 4", kUs, 2026, 3, 4, 1, 2, 0},
+        {L"3 4 1.2", kUs, 2026, 3, 4, 1, 2, 0},
+        {L"1.2.3 4 5", kUs, 2026, 4, 5, 1, 2, 3},
+        {L"1.2 3 4 5", kUs, 2005, 3, 4, 1, 2, 0},
+        {L"1 2 3 4.5", kUs, 2003, 1, 2, 4, 5, 0},
+        {L"1 2 3 4.5.6", kUs, 2003, 1, 2, 4, 5, 6},
+        {L"2 January, 1970", kUs, 1970, 1, 2, 0, 0, 0},
+        {L"2/Jan/1970", kUs, 1970, 1, 2, 0, 0, 0},
+        {L"6/30/2011 01:20:34 PM", kUs, 2011, 6, 30, 13, 20, 34},
+        {L"6/30/2011\u30001:20:34", kUs, 2011, 6, 30, 1, 20, 34},
+        {L"2013-05-14 02:04:12", kUs, 2013, 5, 14, 2, 4, 12},
+        {L"02.01.1970", kDe, 1970, 1, 2, 0, 0, 0},
+        {L"02.13.1970", kDe, 1970, 2, 13, 0, 0, 0},
+        {L"02-13-1970", kDe, 1970, 2, 13, 0, 0, 0},
+        {L"2020-01-11", kDe, 2020, 1, 11, 0, 0, 0},
+        {L"02.01.1970 00:00:00", kDe, 1970, 1, 2, 0, 0, 0},
+        {L"02/01/1970", kEs, 1970, 1, 2, 0, 0, 0},
+        // The Polish default keeps its dotted dates.
+        {L"02.01.1970", LOCALE_USER_DEFAULT, 1970, 1, 2, 0, 0, 0},
+        {L"13.1.1970", kPl, 1970, 1, 13, 0, 0, 0},
+    };
+    ExpectDates(good);
+    const struct {
+        const wchar_t* text;
+        LCID lcid;
+    } bad[] = {
+        {L"2013-05-14 02:04:12.017000000", kUs},  // a fourth part of the time
+        {L"02.01.1970", kUs},                      // 02:01 and 1970 seconds
+        {L"02.01.1970 00:00:00", kUs},
+        {L"02.01.1970", kEs},
+        {L"02.01.1970 00:00:00", kEs},
+        {L"0.60", kUs}, {L"24.00", kUs}, {L"0.", kUs}, {L".0", kUs}, {L"(1:2)", kUs}, {L"True", kUs},
+        {L"32 49", kUs}, {L"0 49", kUs}, {L"2 32 3", kUs}, {L"1 2 3 4", kUs}, {L"1.2.3.4", kUs},
+        {L"1 2 am", kUs}, {L"1 am 2", kUs}, {L"1.5 2", kUs}, {L"1.2.3 4", kUs}, {L"1.2 3.4", kUs},
+        {L"1 2.3 4", kUs},       // a time inside the date
+        {L"1 2 am 3", kUs},
+        {L"1.2 3 4 am", kUs},    // a marker away from its time
+        {L"1.2.3 4 5 am", kUs},
+    };
+    for (const auto& c : bad) {
+        DATE v = -1;
+        EXPECT_EQ(DISP_E_TYPEMISMATCH, OleTextToDate(c.text, c.lcid, 0, &v)) << c.text;
+        EXPECT_EQ(-1, v) << c.text;
+    }
 }
 
 TEST_F(OleTextTest, DateToText)
@@ -216,6 +315,9 @@ TEST_F(OleTextTest, DateToText)
         {-1.25, kPl, 0, L"29.12.1899 06:00:00"},
         {Date(2026, 1, 5, 9, 5, 7), kUs, 0, L"1/5/2026 9:05:07 AM"},
         {Date(2026, 12, 17, 13, 45), kUs, 0, L"12/17/2026 1:45:00 PM"},
+        // The general date (VARIANT_USE_NLS) writes midnight too.
+        {Date(1970, 1, 2), kUs, LOCALE_USE_NLS, L"1/2/1970 12:00:00 AM"},
+        {Date(1970, 1, 2), kPl, LOCALE_USE_NLS, L"02.01.1970 00:00:00"},
     };
     for (const auto& c : cases) {
         std::wstring text;
@@ -333,6 +435,59 @@ TEST_F(OleTextTest, Booleans)
         EXPECT_EQ(c.hr, OleTextToBool(c.text, kPl, c.flags, &v)) << c.text;
         EXPECT_EQ(c.hr == S_OK ? c.v : 5, v) << c.text;
     }
+}
+
+// Local boolean words come from the locale passed in (the defaults: Polish);
+// a language without words of its own has the English ones. The literals
+// #TRUE# and #FALSE# match only in capitals.
+TEST_F(OleTextTest, BooleanWordsOfEachLocale)
+{
+    constexpr LCID kFr = 0x040C, kEs = 0x0C0A, kIt = 0x0410, kDe = 0x0407, kRu = 0x0419;
+    const struct {
+        LCID lcid;
+        const wchar_t* yes;
+        const wchar_t* no;
+    } words[] = {
+        {LOCALE_USER_DEFAULT, L"Prawda", L"Fałsz"}, {kPl, L"Prawda", L"Fałsz"}, {kUs, L"True", L"False"},
+        {kDe, L"Wahr", L"Falsch"},  {kFr, L"Vrai", L"Faux"},  {kEs, L"Verdadero", L"Falso"},
+        {kIt, L"Vero", L"Falso"},   {kRu, L"True", L"False"}, {LOCALE_INVARIANT, L"True", L"False"},
+    };
+    for (const auto& w : words) {
+        std::wstring text;
+        OleBoolToText(VARIANT_TRUE, w.lcid, VARIANT_LOCALBOOL, text);
+        EXPECT_EQ(w.yes, text) << w.lcid;
+        OleBoolToText(VARIANT_FALSE, w.lcid, VARIANT_LOCALBOOL | VARIANT_ALPHABOOL, text);
+        EXPECT_EQ(w.no, text) << w.lcid;
+        VARIANT_BOOL v = 5;
+        ASSERT_EQ(S_OK, OleTextToBool(w.no, w.lcid, VAR_LOCALBOOL, &v)) << w.lcid;
+        EXPECT_EQ(VARIANT_FALSE, v) << w.lcid;
+    }
+    const struct {
+        const wchar_t* text;
+        LCID lcid;
+        ULONG flags;
+        HRESULT hr;
+        VARIANT_BOOL v;
+    } in[] = {
+        {L"#FALSE#", kUs, 0, S_OK, VARIANT_FALSE},
+        {L"#False#", kUs, 0, DISP_E_TYPEMISMATCH, 0},
+        {L"#true#", kPl, VAR_LOCALBOOL, DISP_E_TYPEMISMATCH, 0},
+        {L"False", kFr, 0, S_OK, VARIANT_FALSE},  // English in every locale
+        {L"faux", kFr, 0, DISP_E_TYPEMISMATCH, 0},
+        {L"faux", kFr, VAR_LOCALBOOL, S_OK, VARIANT_FALSE},
+        {L"VRAI", kFr, VAR_LOCALBOOL, S_OK, VARIANT_TRUE},
+        {L"faux", kPl, VAR_LOCALBOOL, DISP_E_TYPEMISMATCH, 0},  // only the given locale's words
+        {L"On", kUs, 0xFFFFFFFF, DISP_E_TYPEMISMATCH, 0},
+    };
+    for (const auto& c : in) {
+        VARIANT_BOOL v = 5;
+        EXPECT_EQ(c.hr, OleTextToBool(c.text, c.lcid, c.flags, &v)) << c.text;
+        EXPECT_EQ(c.hr == S_OK ? c.v : 5, v) << c.text;
+    }
+    // A boolean that holds 1 is written as the number it holds.
+    std::wstring text;
+    OleBoolToText(1, kPl, 0, text);
+    EXPECT_EQ(L"1", text);
 }
 
 TEST_F(OleTextTest, DateParts)

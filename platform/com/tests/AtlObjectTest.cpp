@@ -3,6 +3,8 @@
 // lock count, and the CComBSTR/CComVariant wrappers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/com/Atl.h"
 
 namespace {
@@ -227,6 +229,37 @@ TEST(AtlWrappers, CComBSTRAndCComVariant)
     EXPECT_EQ(DISP_E_TYPEMISMATCH, CComVariant(L"abc").ChangeType(VT_I4));
     EXPECT_TRUE(CComVariant(L"x") == CComVariant("x"));
     EXPECT_TRUE(CComVariant(true).boolVal == VARIANT_TRUE);
+}
+
+// C++ long is the system's 32-bit long: VT_I4 (or VT_UI4), a value beyond 32
+// bits refused with VT_ERROR DISP_E_OVERFLOW; LONGLONG stays VT_I8.
+TEST(AtlWrappers, CComVariantLongIsThirtyTwoBits)
+{
+    const struct {
+        const char* what;
+        CComVariant v;
+        VARTYPE vt;
+        LONGLONG value;  // the value, or the SCODE of VT_ERROR
+    } cases[] = {
+        {"0L", CComVariant(0L), VT_I4, 0},
+        {"long max", CComVariant(static_cast<long>(INT32_MAX)), VT_I4, INT32_MAX},
+        {"long beyond", CComVariant(static_cast<long>(INT32_MAX) + 1), VT_ERROR, DISP_E_OVERFLOW},
+        {"long as error", CComVariant(static_cast<long>(E_FAIL), VT_ERROR), VT_ERROR, E_FAIL},
+        {"unsigned long", CComVariant(7UL), VT_UI4, 7},
+        {"unsigned long beyond", CComVariant(static_cast<unsigned long>(UINT32_MAX) + 1), VT_ERROR, DISP_E_OVERFLOW},
+        {"LONGLONG", CComVariant(static_cast<LONGLONG>(1) << 40), VT_I8, 1LL << 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.vt, c.v.vt);
+        if (c.vt == VT_ERROR) {
+            EXPECT_EQ(c.value, c.v.scode);
+        } else {
+            CComVariant n(c.v);
+            ASSERT_EQ(S_OK, n.ChangeType(VT_I8));
+            EXPECT_EQ(c.value, n.llVal);
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // sharing and conversions, _variant_t construction and extraction.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "ComTestRegistry.h"
 #include "module/TestInterfaces.h"
 #include "platform/com/Atl.h"
@@ -227,6 +230,64 @@ TEST(VariantT, PicksTheVariantTypeFromTheCppType)
     for (const Case& c : cases)
         EXPECT_EQ(c.vt, c.v.vt);
     EXPECT_THROW(_variant_t(1, VT_BSTR), _com_error);
+}
+
+enum Small { kTwo = 2 };
+
+// C++ long means the system's 32-bit long: VT_I4 as on Windows, a value
+// beyond 32 bits refused; __int64 / LONGLONG stay VT_I8.
+TEST(VariantT, LongIsThirtyTwoBits)
+{
+    struct Case {
+        const char* what;
+        std::function<_variant_t()> make;
+        HRESULT hr;
+        VARTYPE vt;
+        LONGLONG value;
+    };
+    const Case cases[] = {
+        {"0L", [] { return _variant_t(0L); }, S_OK, VT_I4, 0},
+        {"(long)enum", [] { return _variant_t(static_cast<long>(kTwo)); }, S_OK, VT_I4, 2},
+        {"long min", [] { return _variant_t(static_cast<long>(INT32_MIN)); }, S_OK, VT_I4, INT32_MIN},
+        {"long max", [] { return _variant_t(static_cast<long>(INT32_MAX)); }, S_OK, VT_I4, INT32_MAX},
+        {"long beyond", [] { return _variant_t(static_cast<long>(INT32_MAX) + 1); }, DISP_E_OVERFLOW, 0, 0},
+        {"long below", [] { return _variant_t(static_cast<long>(INT32_MIN) - 1); }, DISP_E_OVERFLOW, 0, 0},
+        {"long as error", [] { return _variant_t(static_cast<long>(E_FAIL), VT_ERROR); }, S_OK, VT_ERROR, E_FAIL},
+        {"long as bool", [] { return _variant_t(5L, VT_BOOL); }, S_OK, VT_BOOL, VARIANT_TRUE},
+        {"long as text", [] { return _variant_t(5L, VT_BSTR); }, E_INVALIDARG, 0, 0},
+        {"unsigned long", [] { return _variant_t(7UL); }, S_OK, VT_UI4, 7},
+        {"unsigned long beyond", [] { return _variant_t(static_cast<unsigned long>(UINT32_MAX) + 1); },
+         DISP_E_OVERFLOW, 0, 0},
+        {"__int64", [] { return _variant_t(static_cast<__int64>(1) << 40); }, S_OK, VT_I8, 1LL << 40},
+        {"LONGLONG", [] { return _variant_t(static_cast<LONGLONG>(-7)); }, S_OK, VT_I8, -7},
+        {"long long", [] { return _variant_t(7LL); }, S_OK, VT_I8, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HRESULT hr = S_OK;
+        _variant_t v;
+        try {
+            v = c.make();
+        } catch (const _com_error& e) {
+            hr = e.Error();
+        }
+        ASSERT_EQ(c.hr, hr);
+        if (FAILED(hr))
+            continue;
+        EXPECT_EQ(c.vt, v.vt);
+        if (v.vt == VT_ERROR) {
+            EXPECT_EQ(c.value, v.scode);
+            continue;
+        }
+        _variant_t n(v);
+        n.ChangeType(VT_I8);
+        EXPECT_EQ(c.value, n.llVal);
+    }
+    // Reading a long goes through VT_I4 too.
+    EXPECT_EQ(-5L, static_cast<long>(_variant_t(L"-5")));
+    EXPECT_EQ(7UL, static_cast<unsigned long>(_variant_t(7)));
+    EXPECT_THROW((void)static_cast<long>(_variant_t(static_cast<LONGLONG>(1) << 40)), _com_error);
+    EXPECT_EQ(1LL << 40, static_cast<long long>(_variant_t(static_cast<LONGLONG>(1) << 40)));
 }
 
 TEST(VariantT, ExtractsWithConversionAndRaisesWhenItCannot)

@@ -11,7 +11,59 @@
 #include "platform/com/ComSupport.h"
 #include "support/StackDispatch.h"
 
+// A dual interface written with C++ long, as code taken from the system's
+// interfaces is: its dispatch table carries the long as VT_I4.
+struct ITqxLongValues : IDispatch {
+    virtual HRESULT Twice(long value, long* pResult) = 0;
+};
+TQX_INTERFACE_IID(ITqxLongValues, "6F1C2A8E-3B4D-4E5F-9A7B-1C2D3E4F5A81")
+
+TQX_BEGIN_DISP_TABLE(ITqxLongValues)
+    TQX_DISP_METHOD(L"Twice", 1, &ITqxLongValues::Twice)
+TQX_END_DISP_TABLE()
+
 namespace {
+
+class CTqxLongValues : public CComObjectRootEx<CComSingleThreadModel>, public IDispatchImpl<ITqxLongValues> {
+public:
+    BEGIN_COM_MAP(CTqxLongValues)
+    COM_INTERFACE_ENTRY(ITqxLongValues)
+    COM_INTERFACE_ENTRY(IDispatch)
+    END_COM_MAP()
+    HRESULT Twice(long value, long* pResult) override
+    {
+        *pResult = value * 2;
+        return S_OK;
+    }
+};
+
+TEST(DispatchTable, LongArgumentsAndResultsAreThirtyTwoBits)
+{
+    CComObject<CTqxLongValues>* object = nullptr;
+    ASSERT_EQ(S_OK, CComObject<CTqxLongValues>::CreateInstance(&object));
+    IDispatchPtr disp(static_cast<ITqxLongValues*>(object));
+    const struct {
+        const char* what;
+        _variant_t arg;
+        HRESULT hr;
+        LONG result;
+    } cases[] = {
+        {"long", _variant_t(7L), S_OK, 14},
+        {"any integer type", _variant_t(static_cast<LONGLONG>(-3)), S_OK, -6},
+        {"text", _variant_t(L"21"), S_OK, 42},
+        {"argument beyond 32 bits", _variant_t(static_cast<LONGLONG>(1) << 40), DISP_E_OVERFLOW, 0},
+        {"result beyond 32 bits", _variant_t(1500000000L), DISP_E_OVERFLOW, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        _variant_t arg(c.arg), result;
+        ASSERT_EQ(c.hr, tqx::DispInvokeByName(disp, L"Twice", DISPATCH_METHOD, &arg, 1, &result));
+        if (SUCCEEDED(c.hr)) {
+            EXPECT_EQ(VT_I4, result.vt);
+            EXPECT_EQ(c.result, result.lVal);
+        }
+    }
+}
 
 class DispatchTest : public tqxtest::ComModuleTest {
 protected:

@@ -2,6 +2,7 @@
 // currency functions and VarR8Round.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -238,6 +239,151 @@ TEST(VarArithTest, Comparisons)
         r.r(&rv);
         EXPECT_EQ(VarCmp(&l, &rv, LOCALE_USER_DEFAULT, r.flags), r.want) << r.name;
     }
+}
+
+// Date arithmetic is plain arithmetic on the day number, also across day 0;
+// a boolean counts as the number it holds (1 stays 1).
+TEST(VarArithTest, DatesAndBooleansAreTheirNumbers)
+{
+    struct Row {
+        const char* name;
+        BinaryFn fn;
+        Setter l;
+        Setter r;
+        VARTYPE vt;
+        double want;
+    };
+    const Row rows[] = {
+        {"DATE 1.25 + R8 -1.7", VarAdd, [](VARIANT* v) { SetDate(v, 1.25); }, [](VARIANT* v) { SetR8(v, -1.7); },
+         VT_DATE, -0.45},
+        {"DATE -0.5 + I4 1", VarAdd, [](VARIANT* v) { SetDate(v, -0.5); }, [](VARIANT* v) { SetI4(v, 1); }, VT_DATE,
+         0.5},
+        {"DATE 0.25 - I4 2", VarSub, [](VARIANT* v) { SetDate(v, 0.25); }, [](VARIANT* v) { SetI4(v, 2); }, VT_DATE,
+         -1.75},
+        {"DATE -1.25 - DATE 0.5", VarSub, [](VARIANT* v) { SetDate(v, -1.25); },
+         [](VARIANT* v) { SetDate(v, 0.5); }, VT_R8, -1.75},
+        {"\"12\" + BOOL 1", VarAdd, [](VARIANT* v) { SetStr(v, L"12"); },
+         [](VARIANT* v) { v->vt = VT_BOOL; v->boolVal = 1; }, VT_R8, 13},
+        {"BOOL 1 + I2 1", VarAdd, [](VARIANT* v) { v->vt = VT_BOOL; v->boolVal = 1; },
+         [](VARIANT* v) { SetI2(v, 1); }, VT_I2, 2},
+        {"CY * BOOL 1", VarMul, [](VARIANT* v) { SetCy(v, 25000); },
+         [](VARIANT* v) { v->vt = VT_BOOL; v->boolVal = 1; }, VT_CY, 2.5},
+    };
+    for (const Row& r : rows) {
+        Var l, rv, out, n;
+        r.l(&l);
+        r.r(&rv);
+        ASSERT_EQ(r.fn(&l, &rv, &out), S_OK) << r.name;
+        EXPECT_EQ(out.vt, r.vt) << r.name;
+        ASSERT_EQ(VariantChangeType(&n, &out, 0, VT_R8), S_OK) << r.name;
+        EXPECT_NEAR(n.dblVal, r.want, 1e-12) << r.name;
+    }
+    Var b, rounded;
+    b.vt = VT_BOOL;
+    b.boolVal = 1;
+    ASSERT_EQ(VarRound(&b, 0, &rounded), S_OK);
+    EXPECT_EQ(rounded.vt, VT_I2);
+    EXPECT_EQ(rounded.iVal, 1);
+}
+
+void SetDec(VARIANT* v, BYTE scale, ULONG hi, ULONG mid, ULONG lo)
+{
+    VariantInit(v);
+    v->decVal.scale = scale;
+    v->decVal.sign = 0;
+    v->decVal.Hi32 = hi;
+    v->decVal.Mid32 = mid;
+    v->decVal.Lo32 = lo;
+    v->vt = VT_DECIMAL;
+}
+
+// Precision: a DECIMAL compares the other operand as a DECIMAL when it fits
+// one; a single compares a double or a date at single precision.
+TEST(VarArithTest, ComparisonsKeepThePrecisionOfTheirOperands)
+{
+    struct Row {
+        const char* name;
+        Setter l;
+        Setter r;
+        HRESULT want;
+    };
+    const Row rows[] = {
+        {"DEC 1+1e-20 > R8 1", [](VARIANT* v) { SetDec(v, 20, 0x5, 0x6BC75E2D, 0x63100001); },
+         [](VARIANT* v) { SetR8(v, 1.0); }, VARCMP_GT},
+        {"DEC max < R8 max", [](VARIANT* v) { SetDec(v, 0, ~0u, ~0u, ~0u); },
+         [](VARIANT* v) { SetR8(v, DBL_MAX); }, VARCMP_LT},
+        {"DEC max < DATE as R8 max", [](VARIANT* v) { SetDec(v, 0, ~0u, ~0u, ~0u); },
+         [](VARIANT* v) { SetDate(v, DBL_MAX); }, VARCMP_LT},
+        {"R4 1 = R8 1+1e-8", [](VARIANT* v) { SetR4(v, 1.0f); }, [](VARIANT* v) { SetR8(v, 1 + 1e-8); },
+         VARCMP_EQ},
+        {"R8 1+1e-8 = R4 1", [](VARIANT* v) { SetR8(v, 1 + 1e-8); }, [](VARIANT* v) { SetR4(v, 1.0f); },
+         VARCMP_EQ},
+        {"R8 1+1e-8 > R8 1", [](VARIANT* v) { SetR8(v, 1 + 1e-8); }, [](VARIANT* v) { SetR8(v, 1.0); },
+         VARCMP_GT},
+        {"R8 beyond R4 > R4 max", [](VARIANT* v) { SetR8(v, FLT_MAX * 1.1); },
+         [](VARIANT* v) { SetR4(v, FLT_MAX); }, VARCMP_GT},
+        {"R4 max < R8 max", [](VARIANT* v) { SetR4(v, FLT_MAX); }, [](VARIANT* v) { SetR8(v, DBL_MAX); },
+         VARCMP_LT},
+        {"R4 1 = DATE 1+1e-8", [](VARIANT* v) { SetR4(v, 1.0f); }, [](VARIANT* v) { SetDate(v, 1 + 1e-8); },
+         VARCMP_EQ},
+        {"R4 1 < DEC 1+1e-8", [](VARIANT* v) { SetR4(v, 1.0f); },
+         [](VARIANT* v) { SetDec(v, 8, 0, 0, 0x5F5E101); }, VARCMP_LT},
+        {"DATE 1 < DATE 1+1e-15", [](VARIANT* v) { SetDate(v, 1.0); }, [](VARIANT* v) { SetDate(v, 1 + 1e-15); },
+         VARCMP_LT},
+    };
+    for (const Row& r : rows) {
+        Var l, rv;
+        r.l(&l);
+        r.r(&rv);
+        EXPECT_EQ(VarCmp(&l, &rv, LOCALE_ENGLISH_US, 0), r.want) << r.name;
+    }
+}
+
+// VT_RESERVED on one operand compares text with a number: a marked text sees
+// the number as text, a marked number reads the text as a number. Results
+// for (none, left, right, both) marked.
+TEST(VarArithTest, ReservedMarkComparesTextWithNumbers)
+{
+    struct Row {
+        const wchar_t* text;  // the left operand
+        LONG number;          // the right one, VT_I4
+        HRESULT want[4];
+    };
+    const Row rows[] = {
+        {L"0", 0, {VARCMP_GT, VARCMP_EQ, VARCMP_EQ, VARCMP_GT}},
+        {L"7", 42, {VARCMP_GT, VARCMP_GT, VARCMP_LT, VARCMP_GT}},
+        {L"42", 7, {VARCMP_GT, VARCMP_LT, VARCMP_GT, VARCMP_GT}},
+        {L"1", 2147483647, {VARCMP_GT, VARCMP_LT, VARCMP_LT, VARCMP_GT}},
+        {L"-1", -1, {VARCMP_GT, VARCMP_EQ, VARCMP_EQ, VARCMP_LT}},
+        {L"-666", 7, {VARCMP_GT, VARCMP_LT, VARCMP_LT, VARCMP_LT}},
+        {L"2cents", 42, {VARCMP_GT, VARCMP_LT, VARCMP_GT, VARCMP_GT}},
+        {L"", 0, {VARCMP_GT, VARCMP_LT, VARCMP_GT, VARCMP_GT}},
+    };
+    for (const Row& r : rows)
+        for (int marks = 0; marks < 4; ++marks) {
+            Var l, rv;
+            SetStr(&l, r.text);
+            SetI4(&rv, r.number);
+            if (marks == 1 || marks == 3)
+                l.vt |= VT_RESERVED;
+            if (marks == 2 || marks == 3)
+                rv.vt |= VT_RESERVED;
+            EXPECT_EQ(VarCmp(&l, &rv, LOCALE_ENGLISH_US, 0), r.want[marks]) << r.text << " " << marks;
+            // The marks are the caller's: VarCmp leaves them in place.
+            EXPECT_EQ((l.vt & VT_RESERVED) != 0, marks == 1 || marks == 3);
+            l.vt &= ~VT_RESERVED;
+            rv.vt &= ~VT_RESERVED;
+        }
+    // The number on the left: the same rules, mirrored.
+    Var n, t;
+    SetI4(&n, 0);
+    SetStr(&t, L"");
+    n.vt |= VT_RESERVED;
+    EXPECT_EQ(VarCmp(&n, &t, LOCALE_ENGLISH_US, 0), VARCMP_LT);
+    n.vt &= ~VT_RESERVED;
+    t.vt |= VT_RESERVED;
+    EXPECT_EQ(VarCmp(&n, &t, LOCALE_ENGLISH_US, 0), VARCMP_GT);
+    t.vt &= ~VT_RESERVED;
 }
 
 TEST(VarArithTest, OmittedArgumentIsDetectedByComparison)

@@ -176,6 +176,13 @@ const Case kCases[] = {
     {"true to UI1", Bool(true), VT_UI1, S_OK, UI1(255)},
     {"true to R8", Bool(true), VT_R8, S_OK, R8(-1)},
     {"true to CY", Bool(true), VT_CY, S_OK, Cy(-10000)},
+    // A boolean that holds 1 (C code's true) converts as 1.
+    {"BOOL 1 to CY", Int(VT_BOOL, 1), VT_CY, S_OK, Cy(10000)},
+    {"BOOL 1 to R8", Int(VT_BOOL, 1), VT_R8, S_OK, R8(1)},
+    {"BOOL 1 to DEC", Int(VT_BOOL, 1), VT_DECIMAL, S_OK, Dec(1, 0)},
+    {"BOOL 1 to text", Int(VT_BOOL, 1), VT_BSTR, S_OK, Str(L"1")},
+    {"BOOL 1 to text alpha", Int(VT_BOOL, 1), VT_BSTR, S_OK, Str(L"True"), VARIANT_ALPHABOOL},
+    {"BOOL 1 stays 1", Int(VT_BOOL, 1), VT_BOOL, S_OK, Int(VT_BOOL, 1)},
     {"0 to BOOL", I4(0), VT_BOOL, S_OK, Bool(false)},
     {"0.1 to BOOL", R8(0.1), VT_BOOL, S_OK, Bool(true)},
     // Dates.
@@ -224,6 +231,13 @@ const Case kCases[] = {
     {"DEC text 28 digits", Str(L"1234567890123456789012345678"), VT_DECIMAL, S_OK,
      Dec(0x6d797a91be38f34eULL, 0, false, 0x3FD35EB)},
     {"DEC text too large", Str(L"79228162514264337593543950336"), VT_DECIMAL, DISP_E_OVERFLOW, {}},
+    // Zeros closing the fraction carry no scale.
+    {"DEC text 2^64,0", Str(L"18446744073709551616.0"), VT_DECIMAL, S_OK, Dec(0, 0, false, 1), 0,
+     LOCALE_ENGLISH_US},
+    {"DEC text 2^32,0", Str(L"4294967296.0"), VT_DECIMAL, S_OK, Dec(4294967296ULL, 0), 0, LOCALE_ENGLISH_US},
+    {"DEC text 0.5", Str(L"0.5"), VT_DECIMAL, S_OK, Dec(5, 1), 0, LOCALE_ENGLISH_US},
+    {"DEC text 1,50", Str(L"1,50"), VT_DECIMAL, S_OK, Dec(15, 1)},
+    {"DEC text 0,000", Str(L"0,000"), VT_DECIMAL, S_OK, Dec(0, 0)},
     // Values to text.
     {"I4 to text", I4(-123), VT_BSTR, S_OK, Str(L"-123")},
     {"R8 to text", R8(1.5), VT_BSTR, S_OK, Str(L"1,5")},
@@ -235,6 +249,10 @@ const Case kCases[] = {
     {"BOOL to text alpha", Bool(true), VT_BSTR, S_OK, Str(L"True"), VARIANT_ALPHABOOL},
     {"BOOL to text local", Bool(false), VT_BSTR, S_OK, Str(L"Fałsz"), VARIANT_LOCALBOOL},
     {"DATE to text", Date(kDec17), VT_BSTR, S_OK, Str(L"17.12.2026")},
+    {"DATE to text NLS", Date(25570.0), VT_BSTR, S_OK, Str(L"1/2/1970 12:00:00 AM"),
+     VARIANT_USE_NLS | VARIANT_NOUSEROVERRIDE, LOCALE_ENGLISH_US},
+    {"DATE to text without NLS", Date(25570.0), VT_BSTR, S_OK, Str(L"1/2/1970"), VARIANT_NOUSEROVERRIDE,
+     LOCALE_ENGLISH_US},
     {"DEC to text", Dec(150, 2), VT_BSTR, S_OK, Str(L"1,5")},
     {"DEC to text small", Dec(1, 3, true), VT_BSTR, S_OK, Str(L"-0,001")},
     // Empty and null.
@@ -249,6 +267,14 @@ const Case kCases[] = {
     {"null to text", Null(), VT_BSTR, DISP_E_TYPEMISMATCH, {}},
     {"null to null", Null(), VT_NULL, S_OK, Null()},
     {"empty to null", Empty(), VT_NULL, S_OK, Null()},
+    // Any plain value becomes NULL.
+    {"I4 to null", I4(1), VT_NULL, S_OK, Null()},
+    {"BOOL to null", Bool(true), VT_NULL, S_OK, Null()},
+    {"DATE to null", Date(kDec17), VT_NULL, S_OK, Null()},
+    {"DEC to null", Dec(15, 1), VT_NULL, S_OK, Null()},
+    {"CY to null", Cy(1), VT_NULL, S_OK, Null()},
+    {"text to null", Str(L"abc"), VT_NULL, S_OK, Null()},
+    {"error to null", Err(DISP_E_PARAMNOTFOUND), VT_NULL, DISP_E_TYPEMISMATCH, {}},
     // Types that do not convert.
     {"error to I4", Err(DISP_E_PARAMNOTFOUND), VT_I4, DISP_E_TYPEMISMATCH, {}},
     {"error to error", Err(DISP_E_PARAMNOTFOUND), VT_ERROR, S_OK, Err(DISP_E_PARAMNOTFOUND)},
